@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "colour/conversions.h"
+#include "document/color_set.h"
+#include "editor/main_color.h"
+#include "scheme/page_computation.h"
+
+namespace chromavo {
+
+// The records that live as long as the process. `main` makes one and hands it to the windows; tests make their own.
+struct AppState {
+    MainColor mainColor;
+    ColorTriple whitePoint = kDefaultWhitePoint;
+    ColorSet colorSet;
+    // The scheme checker's colours of the page it shows.
+    SchemeWork schemeWork;
+    // A text field of the scheme checker was edited and its text may not be stored in the colour set yet.
+    bool textsPending = false;
+
+    // The application's title: the program file's name without folder and extension.
+    QString title;
+    // The folder of the program file, with a trailing "/".
+    QString programFolder;
+    // Where the settings file, the reports and the automatic pictures go: `programFolder` when it can be written,
+    // else the user's data folder.
+    QString outputFolder;
+    QString settingsPath;
+    // The current colour-set file; empty when there is none.
+    QString colorSetPath;
+    bool showWelcome = true;
+};
+
+// Fills the title and the folders from the running program's path.
+void SetProgramPaths(AppState& state, const QString& programFilePath);
+
+}  // namespace chromavo

@@ -1,0 +1,141 @@
+#include "app/dialog_builder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/capture_slider.h"
+#include "app/swatch.h"
+
+namespace chromavo {
+
+namespace {
+
+// Windows' MulDiv: the product divided, rounded half away from zero.
+int MulDiv(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+QString Caption(const ControlTemplate& c) { return QString::fromUtf8(c.caption); }
+
+QWidget* MakeLabel(QDialog* dialog, const ControlTemplate& c) {
+    auto* label = new QLabel(dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Caption(c));
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    if (c.style & kAlignCenter) align = Qt::AlignCenter;
+    if (c.style & kAlignRight) align = Qt::AlignRight | Qt::AlignTop;
+    label->setAlignment(align);
+    if (c.style & kSunken) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    } else if (c.style & kBorder) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& radioGroup) {
+    if (c.kind != ControlKind::Radio) radioGroup = nullptr;
+    switch (c.kind) {
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(Caption(c), dialog);
+            button->setAutoDefault(false);
+            button->setDefault(c.style & kDefault);
+            return button;
+        }
+        case ControlKind::Label: return MakeLabel(dialog, c);
+        case ControlKind::Swatch: return new Swatch(dialog);
+        case ControlKind::Slider: return new CaptureSlider(dialog);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(dialog);
+            if (c.style & kAlignCenter) edit->setAlignment(Qt::AlignCenter);
+            return edit;
+        }
+        case ControlKind::GroupBox: {
+            auto* box = new QGroupBox(Caption(c), dialog);
+            // The caption sits on the frame line near its left end, as a dialog's group box does, so that a
+            // caption as wide as the box is not cut.
+            box->setStyleSheet(QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+                "QGroupBox::title { subcontrol-origin: margin; left: 2px; padding: 0 1px; }"));
+            return box;
+        }
+        case ControlKind::Radio: {
+            auto* radio = new QRadioButton(Caption(c), dialog);
+            if (!radioGroup || (c.style & kGroupStart)) {
+                radioGroup = new QButtonGroup(dialog);
+                radioGroup->setObjectName(QStringLiteral("group%1").arg(c.id));
+            }
+            radioGroup->addButton(radio, radioGroup->buttons().size());
+            return radio;
+        }
+        case ControlKind::CheckBox: return new QCheckBox(Caption(c), dialog);
+        case ControlKind::ComboBox: return new QComboBox(dialog);
+        case ControlKind::Icon: return new QLabel(dialog);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QFont DialogFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPA Pゴシック")});
+    font.setPointSize(9);
+    return font;
+}
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_baseX = (metrics.horizontalAdvance(letters) + 26) / 52;
+    m_baseY = metrics.height();
+}
+
+int DialogUnits::toPixelsX(int units) const { return MulDiv(units, m_baseX, 4); }
+
+int DialogUnits::toPixelsY(int units) const { return MulDiv(units, m_baseY, 8); }
+
+QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
+    const int left = toPixelsX(x);
+    const int top = toPixelsY(y);
+    return QRect(left, top, toPixelsX(x + width) - left, toPixelsY(y + height) - top);
+}
+
+void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
+    const QFont font = DialogFont();
+    dialog->setFont(font);
+    const DialogUnits units(font);
+    dialog->setWindowTitle(QString::fromUtf8(t.caption));
+    dialog->setFixedSize(units.toPixelsX(t.width), units.toPixelsY(t.height));
+
+    QButtonGroup* radioGroup = nullptr;
+    QList<QWidget*> groupBoxes;
+    for (const ControlTemplate& c : t.controls) {
+        QWidget* control = MakeControl(dialog, c, radioGroup);
+        if (c.id != kNoId) control->setObjectName(QString::number(c.id));
+        QRect rect = units.toPixels(c.x, c.y, c.width, c.height);
+        if (c.kind == ControlKind::ComboBox) rect.setHeight(control->sizeHint().height());
+        control->setGeometry(rect);
+        const bool focusable = c.kind == ControlKind::PushButton || c.kind == ControlKind::Slider ||
+                               c.kind == ControlKind::Edit || c.kind == ControlKind::Radio ||
+                               c.kind == ControlKind::CheckBox || c.kind == ControlKind::ComboBox;
+        if (focusable) control->setFocusPolicy((c.style & kNoTabStop) ? Qt::ClickFocus : Qt::StrongFocus);
+        if (c.kind == ControlKind::GroupBox) groupBoxes.append(control);
+    }
+    // Group boxes only frame the controls drawn over them.
+    for (QWidget* box : groupBoxes) box->lower();
+}
+
+}  // namespace chromavo

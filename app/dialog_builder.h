@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "resources/dialog_template.h"
+
+class QDialog;
+
+namespace chromavo {
+
+// The dialog font: MS PGothic where it exists, else its metric twin IPAPGothic, 9 points.
+QFont DialogFont();
+
+// Dialog units as Windows converts them: a quarter of the font's average character width across,
+// an eighth of its height down.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    int toPixelsX(int units) const;
+    int toPixelsY(int units) const;
+    QRect toPixels(int x, int y, int width, int height) const;
+    int baseX() const { return m_baseX; }
+    int baseY() const { return m_baseY; }
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+// Makes the template's controls as children of `dialog`, in tab order, each named by its id in decimal,
+// and gives the dialog the template's caption and fixed client size.
+void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate);
+
+// The control with the given id, or nullptr.
+template <class T>
+T* ControlById(const QWidget* dialog, int id) {
+    return dialog->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace chromavo

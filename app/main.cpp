@@ -1,0 +1,9 @@
+#include <QApplication>
+
+#include "app/application.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    chromavo::SetUpApplication(app);
+    return chromavo::RunChromavo(app);
+}

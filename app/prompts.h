@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace chromavo {
+
+// Every message box and file dialog of the program goes through here, so that tests can script the answers
+// and see what was asked, in order.
+class Prompts {
+public:
+    enum class Icon { None, Warning, Error };
+
+    virtual ~Prompts() = default;
+
+    // A question with the warning icon and the buttons Yes and No; true for Yes.
+    virtual bool ask(QWidget* parent, const QString& text) = 0;
+    // A message with an OK button only.
+    virtual void tell(QWidget* parent, const QString& text, Icon icon = Icon::None) = 0;
+
+    // A file dialog with one filter entry such as "主色セットファイル(*.txt)"; the empty string when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    // The save dialog adds `defaultSuffix` to a name typed without one and asks before replacing a file.
+    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) = 0;
+};
+
+// The real dialogs; every message box carries the application's title as its caption.
+class DialogPrompts : public Prompts {
+public:
+    explicit DialogPrompts(QString title);
+
+    bool ask(QWidget* parent, const QString& text) override;
+    void tell(QWidget* parent, const QString& text, Icon icon) override;
+    QString openFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
+
+private:
+    QString m_title;
+};
+
+}  // namespace chromavo

@@ -1,0 +1,246 @@
+#include "document/color_set_commands.h"
+
+#include "app/app_state.h"
+#include "app/prompts.h"
+#include "document/color_set_file.h"
+#include "document/file_access.h"
+#include "document/settings_file.h"
+
+namespace chromavo {
+
+namespace messages {
+const QString kKeepSchemeAfterChange =
+    QStringLiteral("「色セット」変更? \n\n現在の「配色データ」をそのまま使いますか？");
+const QString kUpdateAfterSetChange = QStringLiteral("「色セット」変更? \n\nファイルを更新しますか？");
+const QString kKeepScheme = QStringLiteral("現在の「配色データ」をそのまま使いますか？");
+const QString kUpdateAfterSchemeChange = QStringLiteral("「配色データ」変更? \n\nファイルを更新しますか？");
+const QString kLoadingNewSet = QStringLiteral("新しい「色セット」を読み込みます。");
+const QString kWelcomeWithSet = QStringLiteral(
+    "ダウンロードしていただきまして有難う御座います。\n\n操作説明を読むには起動画面で「説明」ボタンを押してく"
+    "ださい。"
+    "\n\n今後、このメッセージが不要なら「はい」を押して下さい。");
+const QString kWelcome = QStringLiteral(
+    "ダウンロードしていただきまして有難う御座います。\n\n操作説明を読むには「説明」ボタンを押してください。\n"
+    "\n"
+    "今後、このメッセージが不要なら「はい」を押して下さい。");
+const QString kSetLoaded = QStringLiteral(
+    "「色セット」を読み込みました。\n\n「配色の確認」にジャンプするなら「はい」、「起動画面」なら「いいえ」を"
+    "押して下さい。"
+    "\n\n操作説明を読むには起動画面で「説明」ボタンを押してください。");
+const QString kSetNotFound = QStringLiteral(
+    "「色セット」が見つかりません。\n\n「色セットの読込」を押して、インストールしたフォルダの「color-"
+    "サンプル.txt」を選択して"
+    "ください。");
+const QString kCannotSave = QStringLiteral("ファイルが保存できません。");
+const QString kCannotOpen = QStringLiteral("ファイルが開けません。");
+const QString kNotChromavoData = QStringLiteral("Chromavoのデータではありません。");
+const QString kColorSetFilter = QStringLiteral("主色セットファイル(*.txt)");
+}  // namespace messages
+
+using namespace messages;
+
+ColorSetCommands::ColorSetCommands(AppState& state, Prompts& prompts, ColorSetHost& host)
+    : m_state(state), m_prompts(prompts), m_host(host) {}
+
+bool ColorSetCommands::WriteColorSetFile(const QString& path) {
+    if (!SaveFileAtomically(path, WriteColorSetBytes(m_state.colorSet))) {
+        m_prompts.tell(m_host.hostWidget(), kCannotSave);
+        m_host.RefreshView();
+        return false;
+    }
+    m_state.colorSetPath = path;
+    ColorSet& set = m_state.colorSet;
+    set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
+    WriteSettings();
+    m_host.RefreshView();
+    return true;
+}
+
+bool ColorSetCommands::WriteComplementSetFile(const QString& path) {
+    if (!SaveFileAtomically(path, WriteComplementSetBytes(m_state.colorSet))) {
+        m_prompts.tell(m_host.hostWidget(), kCannotSave);
+        m_host.RefreshView();
+        return false;
+    }
+    ColorSet& set = m_state.colorSet;
+    set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
+    WriteSettings();
+    m_host.UpdateMainColor(true);
+    return true;
+}
+
+bool ColorSetCommands::ReadColorSetFile(const QString& path, bool report) {
+    const std::optional<std::string> bytes = LoadFile(path);
+    if (!bytes) {
+        if (report)
+            m_prompts.tell(m_host.hostWidget(), kCannotOpen);
+        m_host.RefreshView();
+        return false;
+    }
+    ColorSetReadResult read = ReadColorSetBytes(*bytes);
+    if (!read.isColorSet) {
+        if (report)
+            m_prompts.tell(m_host.hostWidget(), kNotChromavoData);
+        return false;
+    }
+    m_state.colorSet.replaceContent(std::move(read.colorSet));
+    m_host.UpdateMainColor(true);
+    return true;
+}
+
+void ColorSetCommands::WriteSettings() {
+    AppSettings settings;
+    settings.colorSetPath = m_state.colorSetPath.toStdString();
+    settings.currentPage = m_state.colorSet.currentPage;
+    settings.showWelcome = m_state.showWelcome;
+    // A settings file that cannot be written is not worth a message.
+    SaveFileAtomically(m_state.settingsPath, WriteSettingsBytes(settings));
+}
+
+void ColorSetCommands::AskKeepSchemeData(const QString& question) {
+    if (m_prompts.ask(m_host.hostWidget(), question)) {
+        m_state.colorSet.schemeRefreshRun = true;
+        OpenSchemeChecker();
+        m_state.colorSet.schemeRefreshRun = false;
+    } else {
+        m_state.colorSet.clearSchemeData();
+    }
+}
+
+ColorSetCommands::SaveOutcome ColorSetCommands::SaveColorSetAs() {
+    if (m_state.colorSet.colorSetDirty)
+        AskKeepSchemeData(kKeepSchemeAfterChange);
+    const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"));
+    if (path.isEmpty())
+        return SaveOutcome::Cancelled;
+    const bool written = WriteColorSetFile(path);
+    m_host.RefreshView();
+    return written ? SaveOutcome::Written : SaveOutcome::Failed;
+}
+
+void ColorSetCommands::SaveComplementSet() {
+    if (m_state.colorSet.colorSetDirty)
+        AskKeepSchemeData(kKeepSchemeAfterChange);
+    const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    WriteComplementSetFile(path);
+}
+
+bool ColorSetCommands::AskToSaveChanges(bool loading) {
+    ColorSet& set = m_state.colorSet;
+    const bool setChanged = set.colorSetDirty;
+    if (setChanged) {
+        if (!m_prompts.ask(m_host.hostWidget(), kUpdateAfterSetChange))
+            return true;
+        AskKeepSchemeData(kKeepScheme);
+    } else if (set.schemeDataDirty) {
+        if (!m_prompts.ask(m_host.hostWidget(), kUpdateAfterSchemeChange))
+            return true;
+    } else {
+        return true;
+    }
+    set.colorSetDirty = false;
+    if (SaveColorSetAs() == SaveOutcome::Failed) {
+        set.colorSetDirty = setChanged;
+        return false;
+    }
+    if (loading)
+        m_prompts.tell(m_host.hostWidget(), kLoadingNewSet);
+    return true;
+}
+
+void ColorSetCommands::LoadColorSet() {
+    if (!AskToSaveChanges(/*loading=*/true))
+        return;
+    ColorSet& set = m_state.colorSet;
+    set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
+    const QString path = m_prompts.openFileName(m_host.hostWidget(), kColorSetFilter);
+    if (path.isEmpty())
+        return;
+    if (ReadColorSetFile(path, true))
+        m_state.colorSetPath = path;
+    WriteSettings();
+    m_host.RefreshView();
+}
+
+void ColorSetCommands::ResetMemory() {
+    if (!AskToSaveChanges(/*loading=*/false))
+        return;
+    m_state.colorSet.reset();
+    m_state.colorSetPath.clear();
+    m_host.RefreshView();
+}
+
+void ColorSetCommands::OpenSchemeChecker() {
+    const bool hadPath = !m_state.colorSetPath.isEmpty();
+    m_host.RunSchemeChecker();
+    ColorSet& set = m_state.colorSet;
+    set.schemeDataDirty = set.schemeDataDirty || set.schemeEdited;
+    if (set.schemeDataDirty && !set.schemeRefreshRun) {
+        if (m_prompts.ask(m_host.hostWidget(), kUpdateAfterSchemeChange)) {
+            // Both saves clear the flags only when the file was really written.
+            if (hadPath) {
+                WriteColorSetFile(m_state.colorSetPath);
+            } else {
+                SaveColorSetAs();
+            }
+        }
+    }
+    WriteSettings();
+}
+
+bool ColorSetCommands::AskBeforeExit() {
+    return AskToSaveChanges(/*loading=*/false);
+}
+
+void ColorSetCommands::RunStartUp() {
+    ColorSet& set = m_state.colorSet;
+    set.currentPage = 0;
+    m_state.showWelcome = true;
+
+    const std::optional<std::string> bytes = LoadFile(m_state.settingsPath);
+    if (!bytes) {
+        if (m_prompts.ask(m_host.hostWidget(), kWelcome))
+            m_state.showWelcome = false;
+        WriteSettings();
+        return;
+    }
+    const SettingsReadResult settings = ReadSettingsBytes(*bytes);
+    m_state.colorSetPath = QString::fromStdString(settings.colorSetPath);
+    m_state.showWelcome = settings.showWelcome;
+
+    if (m_state.colorSetPath.isEmpty()) {
+        if (m_state.showWelcome) {
+            if (m_prompts.ask(m_host.hostWidget(), kWelcome))
+                m_state.showWelcome = false;
+            WriteSettings();
+        }
+        return;
+    }
+
+    if (m_state.showWelcome) {
+        // While the welcome message is on, a remembered set is taken by its name from the program's folder.
+        m_state.colorSetPath = QString::fromStdString(
+            PathInProgramFolder(m_state.programFolder.toStdString(), settings.colorSetPath));
+    }
+    const bool loaded = ReadColorSetFile(m_state.colorSetPath, false);
+    if (!loaded) {
+        m_prompts.tell(m_host.hostWidget(), kSetNotFound, Prompts::Icon::Warning);
+        m_state.colorSetPath.clear();
+    }
+    set.currentPage = settings.page;
+    if (m_state.showWelcome) {
+        if (m_prompts.ask(m_host.hostWidget(), kWelcomeWithSet))
+            m_state.showWelcome = false;
+        WriteSettings();
+    }
+    if (!loaded) {
+        set.currentPage = 0;
+        return;
+    }
+    if (m_prompts.ask(m_host.hostWidget(), kSetLoaded))
+        OpenSchemeChecker();
+}
+
+}  // namespace chromavo

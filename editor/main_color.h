@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "colour/color_triple.h"
+
+namespace chromavo {
+
+// The colour being edited, in every model at once. `rgb` is the master; everything else derives from it.
+struct MainColor {
+    ColorTriple rgb{142, 174, 236};
+    IntTriple rgbInt{142, 174, 236};
+    ColorTriple hsb;
+    IntTriple hsbInt{};
+    ColorTriple yuv;
+    IntTriple yuvInt{};
+    ColorTriple lab;
+    IntTriple labInt{};
+    ColorTriple complement;
+    IntTriple complementInt{};
+    ColorTriple darkComplement;
+    IntTriple darkComplementInt{};
+
+    // Recomputes every derived field from `rgb`.
+    void derive(const ColorTriple& whitePoint);
+};
+
+// The twelve channels the main window edits, one slider and one value label each, in set-up order.
+enum class MainChannel { R, G, B, Hue, Saturation, Brightness, Y, U, V, L, A, LabB };
+
+struct MainChannelControls {
+    MainChannel channel;
+    int sliderId;
+    int labelId;
+    int minimum;
+    int maximum;
+};
+
+inline constexpr std::array<MainChannelControls, 12> kMainChannels{{
+    {MainChannel::R, 1006, 1002, 0, 255},
+    {MainChannel::G, 1008, 1003, 0, 255},
+    {MainChannel::B, 1005, 1004, 0, 255},
+    {MainChannel::Hue, 1010, 1012, 0, 360},
+    {MainChannel::Saturation, 1011, 1013, 0, 200},
+    {MainChannel::Brightness, 1015, 1014, 0, 200},
+    {MainChannel::Y, 1007, 1026, 0, 255},
+    {MainChannel::U, 1016, 1027, 0, 255},
+    {MainChannel::V, 1018, 1028, 0, 255},
+    {MainChannel::L, 1020, 1021, 0, 100},
+    {MainChannel::A, 1022, 1023, -156, 156},
+    {MainChannel::LabB, 1024, 1025, -156, 156},
+}};
+
+// The integer a channel's value label shows.
+int ChannelLabelValue(const MainColor& color, MainChannel channel);
+
+// The position a channel's slider shows (saturation and brightness in half-percent steps).
+int ChannelSliderPosition(const MainColor& color, MainChannel channel);
+
+// Stores a released slider position into its model's channel and converts that model back into `rgb`.
+// The other two channels of the model keep the values the last derivation gave them.
+void ApplySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint);
+
+}  // namespace chromavo

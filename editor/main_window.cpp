@@ -1,0 +1,249 @@
+#include "editor/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/app_state.h"
+#include "app/capture_slider.h"
+#include "app/dialog_builder.h"
+#include "app/prompts.h"
+#include "app/swatch.h"
+#include "colour/complements.h"
+#include "colour/conversions.h"
+#include "colour/device_color.h"
+#include "scheme/scheme_checker.h"
+
+namespace chromavo {
+
+namespace {
+
+constexpr int kComplementLabelId = 1030;
+constexpr int kDarkComplementLabelId = 1032;
+constexpr int kMainSwatchId = 1000;
+constexpr int kComplementSwatchId = 1029;
+constexpr int kDarkComplementSwatchId = 1031;
+constexpr int kFileLabelId = 1035;
+constexpr int kWebCodeId = 1136;
+constexpr int kSwitchId = 1034;
+constexpr int kExitId = 1;
+constexpr int kSaveId = 1056;
+constexpr int kLoadId = 1057;
+constexpr int kSaveComplementId = 1068;
+constexpr int kResetId = 1069;
+constexpr int kSchemeCheckerId = 1070;
+
+void RunArrange(CMyDlg& window) {
+    Arrange checker(window.state(), window.prompts(), &window);
+    checker.run();
+}
+
+QString ComplementText(const IntTriple& rgb) {
+    return QString::asprintf("(R=%3d, G=%3d, B=%3d)", rgb[0], rgb[1], rgb[2]);
+}
+
+// The web-code field's text as the bytes code page 932 gives it: characters outside ASCII take one byte when
+// they are half-width katakana and two bytes otherwise, so a text with any other character is not 7 bytes long
+// or has a non-digit among the six code bytes.
+std::string WebCodeBytes(const QString& text) {
+    std::string bytes;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            bytes += static_cast<char>(u);
+        } else if (u >= 0xFF61 && u <= 0xFF9F) {
+            bytes += '\xA1';
+        } else {
+            bytes += "\x81\x40";
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+CMyDlg::CMyDlg(AppState& state, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompts(prompts), m_commands(state, prompts, *this) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    BuildDialog(this, MainWindowTemplate());
+
+    for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
+        m_sliders[i] = ControlById<CaptureSlider>(this, kMainChannels[i].sliderId);
+        m_valueLabels[i] = ControlById<QLabel>(this, kMainChannels[i].labelId);
+    }
+    for (std::size_t i = 0; i < kSetColorControls.size(); ++i) {
+        m_setSwatches[i] = ControlById<Swatch>(this, kSetColorControls[i].swatchId);
+    }
+    m_complementLabel = ControlById<QLabel>(this, kComplementLabelId);
+    m_darkComplementLabel = ControlById<QLabel>(this, kDarkComplementLabelId);
+    m_fileLabel = ControlById<QLabel>(this, kFileLabelId);
+    m_webCode = ControlById<QLineEdit>(this, kWebCodeId);
+    m_mainSwatch = ControlById<Swatch>(this, kMainSwatchId);
+    m_complementSwatch = ControlById<Swatch>(this, kComplementSwatchId);
+    m_darkComplementSwatch = ControlById<Swatch>(this, kDarkComplementSwatchId);
+
+    m_webCode->setMaxLength(7);
+    m_schemeChecker = RunArrange;
+    qApp->installEventFilter(this);
+    connectHandlers();
+}
+
+CMyDlg::~CMyDlg() { qApp->removeEventFilter(this); }
+
+void CMyDlg::connectHandlers() {
+    for (std::size_t i = 0; i < m_sliders.size(); ++i) {
+        connect(m_sliders[i], &CaptureSlider::captureReleased, this,
+                [this, i] { OnSliderReleased(static_cast<int>(i)); });
+    }
+    connect(ControlById<QPushButton>(this, kSwitchId), &QPushButton::clicked, this, [this] { SwitchToComplement(); });
+    for (std::size_t i = 0; i < kSetColorControls.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        connect(ControlById<QPushButton>(this, kSetColorControls[i].storeId), &QPushButton::clicked, this,
+                [this, k] { StoreSetColor(k); });
+        connect(ControlById<QPushButton>(this, kSetColorControls[i].recallId), &QPushButton::clicked, this,
+                [this, k] { RecallSetColor(k); });
+    }
+    connect(ControlById<QPushButton>(this, kSaveId), &QPushButton::clicked, this,
+            [this] { m_commands.SaveColorSetAs(); });
+    connect(ControlById<QPushButton>(this, kLoadId), &QPushButton::clicked, this, [this] { m_commands.LoadColorSet(); });
+    connect(ControlById<QPushButton>(this, kSaveComplementId), &QPushButton::clicked, this,
+            [this] { m_commands.SaveComplementSet(); });
+    connect(ControlById<QPushButton>(this, kResetId), &QPushButton::clicked, this, [this] { m_commands.ResetMemory(); });
+    connect(ControlById<QPushButton>(this, kSchemeCheckerId), &QPushButton::clicked, this,
+            [this] { m_commands.OpenSchemeChecker(); });
+    connect(ControlById<QPushButton>(this, kExitId), &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(m_webCode, &QLineEdit::textChanged, this, [this] { OnWebCodeChanged(); });
+}
+
+void CMyDlg::OnInitDialog() {
+    m_webCode->clear();
+    m_binding = false;
+
+    m_state.colorSet.reset();
+    m_state.colorSetPath.clear();
+    m_state.whitePoint = kDefaultWhitePoint;
+    m_state.mainColor.rgb = {142, 174, 236};
+    m_state.mainColor.rgbInt = {142, 174, 236};
+    UpdateMainColor(true);
+
+    for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
+        CaptureSlider* slider = m_sliders[i];
+        slider->setRange(kMainChannels[i].minimum, kMainChannels[i].maximum);
+        slider->setPageStep(1);
+        slider->setValue(ChannelSliderPosition(m_state.mainColor, kMainChannels[i].channel));
+    }
+    m_commands.RunStartUp();
+}
+
+void CMyDlg::UpdateMainColor(bool rewriteWebCode) {
+    MainColor& color = m_state.mainColor;
+    color.derive(m_state.whitePoint);
+    for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
+        const MainChannel channel = kMainChannels[i].channel;
+        m_valueLabels[i]->setText(QString::asprintf("%3d", ChannelLabelValue(color, channel)));
+        m_sliders[i]->setValue(ChannelSliderPosition(color, channel));
+    }
+    m_complementLabel->setText(ComplementText(color.complementInt));
+    m_darkComplementLabel->setText(ComplementText(color.darkComplementInt));
+
+    if (rewriteWebCode) {
+        const QString code = QString::fromStdString(FormatWebCode(color.rgb));
+        // Writing the field runs its change rule; an unchanged text raises no change, so run the rule here.
+        if (m_webCode->text() == code) {
+            OnWebCodeChanged();
+        } else {
+            m_webCode->setText(code);
+        }
+    }
+    RefreshView();
+}
+
+void CMyDlg::RefreshView() {
+    const MainColor& color = m_state.mainColor;
+    m_mainSwatch->setColor(PackDeviceColor(color.rgbInt));
+    m_complementSwatch->setColor(PackDeviceColor(color.complementInt));
+    m_darkComplementSwatch->setColor(PackDeviceColor(color.darkComplementInt));
+    for (std::size_t i = 0; i < m_setSwatches.size(); ++i) {
+        m_setSwatches[i]->setColor(TruncatedDeviceColor(m_state.colorSet.setColors[i]));
+    }
+    m_fileLabel->setText(m_state.colorSetPath);
+    m_fileLabel->setToolTip(m_state.colorSetPath);
+    update();
+}
+
+void CMyDlg::OnSliderReleased(int index) {
+    const MainChannel channel = kMainChannels[static_cast<std::size_t>(index)].channel;
+    ApplySliderPosition(m_state.mainColor, channel, m_sliders[static_cast<std::size_t>(index)]->value(),
+                        m_state.whitePoint);
+    UpdateMainColor(true);
+}
+
+void CMyDlg::OnWebCodeChanged() {
+    if (m_binding) return;
+    const std::optional<IntTriple> rgb = AcceptWebCode(WebCodeBytes(m_webCode->text()));
+    if (!rgb) return;
+    m_state.mainColor.rgb = {static_cast<double>((*rgb)[0]), static_cast<double>((*rgb)[1]),
+                             static_cast<double>((*rgb)[2])};
+    UpdateMainColor(false);
+}
+
+void CMyDlg::StoreSetColor(int k) {
+    ColorSet& set = m_state.colorSet;
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    set.setColors[i] = m_state.mainColor.rgb;
+    m_state.mainColor.hsb = RgbToHsb(m_state.mainColor.rgb, &m_state.mainColor.hsbInt);
+    set.setColorHue[i] = m_state.mainColor.hsb.x;
+    UpdateMainColor(true);
+    set.colorSetDirty = true;
+}
+
+void CMyDlg::RecallSetColor(int k) {
+    m_state.mainColor.rgb = m_state.colorSet.setColors[static_cast<std::size_t>(k - 1)];
+    UpdateMainColor(true);
+}
+
+void CMyDlg::SwitchToComplement() {
+    m_state.mainColor.rgb = m_state.mainColor.complement;
+    UpdateMainColor(true);
+}
+
+void CMyDlg::RunSchemeChecker() { m_schemeChecker(*this); }
+
+bool CMyDlg::ExitAllowed() { return true; }
+
+bool CMyDlg::AskAndEnd(int result) {
+    if (!m_commands.AskBeforeExit()) return false;
+    if (!ExitAllowed()) return false;
+    done(result);
+    return true;
+}
+
+void CMyDlg::OnOK() { AskAndEnd(QDialog::Accepted); }
+
+// Escape never cancels the window, and a close request comes through closeEvent.
+void CMyDlg::reject() {}
+
+// The close box asks the same questions as 終了, so closing never drops unsaved work unasked.
+void CMyDlg::closeEvent(QCloseEvent* event) {
+    if (AskAndEnd(QDialog::Rejected)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool CMyDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Enter and Escape never press a button nor end the window, whichever control has the focus.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace chromavo

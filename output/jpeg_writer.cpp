@@ -1,0 +1,232 @@
+#include "output/jpeg_writer.h"
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include <jpeglib.h>
+
+namespace chromavo {
+
+namespace {
+
+constexpr int kFileTypeOffset = 0;
+constexpr int kFileSizeOffset = 2;
+constexpr int kRowsOffsetOffset = 10;
+constexpr int kInfoSizeOffset = 14;
+constexpr int kWidthOffset = 18;
+constexpr int kHeightOffset = 22;
+constexpr int kPlanesOffset = 26;
+constexpr int kBitsOffset = 28;
+constexpr int kCompressionOffset = 30;
+constexpr int kInfoHeaderBytes = 40;
+constexpr int kMaxJpegSide = 65500;  // the largest side a JPEG frame header allows in libjpeg
+constexpr int kQuality = 95;
+constexpr int kDotsPerInch = 1;
+constexpr int kDensity = 72;
+
+std::uint32_t ReadLe32(const std::vector<std::uint8_t>& bytes, int offset) {
+    return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+}
+
+std::uint16_t ReadLe16(const std::vector<std::uint8_t>& bytes, int offset) {
+    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+}
+
+void WriteLe32(std::vector<std::uint8_t>& bytes, int offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void WriteLe16(std::vector<std::uint8_t>& bytes, int offset, std::uint16_t value) {
+    bytes[offset] = static_cast<std::uint8_t>(value);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+std::int64_t Stride64(std::int64_t width) {
+    return (3 * width + 3) / 4 * 4;
+}
+
+struct ErrorTrap {
+    jpeg_error_mgr manager;  // first, so that the library's error pointer is also the trap's
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
+}
+
+// Warnings would go to stderr; a picture either comes out or it does not.
+void IgnoreMessage(j_common_ptr) {}
+
+// Everything the encoder changes lives here, outside the frame that calls setjmp, so that nothing of it is
+// lost to a long jump and no object with a destructor is skipped.
+struct Compression {
+    jpeg_compress_struct cinfo;
+    ErrorTrap trap;
+    const std::uint8_t* rows;  // bottom row first, blue-green-red
+    int width;
+    int height;
+    std::size_t stride;
+    JSAMPLE* scanline;  // room for one row of red-green-blue
+    unsigned char* out;
+    unsigned long outSize;
+    bool destinationSet;
+};
+
+void SetUp(jpeg_compress_struct* cinfo, int width, int height) {
+    cinfo->image_width = static_cast<JDIMENSION>(width);
+    cinfo->image_height = static_cast<JDIMENSION>(height);
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_RGB;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_colorspace(cinfo, JCS_YCbCr);
+    jpeg_set_quality(cinfo, kQuality, TRUE);
+    for (int c = 0; c < cinfo->num_components; ++c) {
+        cinfo->comp_info[c].h_samp_factor = 1;
+        cinfo->comp_info[c].v_samp_factor = 1;
+    }
+    cinfo->write_JFIF_header = TRUE;
+    cinfo->density_unit = kDotsPerInch;
+    cinfo->X_density = kDensity;
+    cinfo->Y_density = kDensity;
+}
+
+// Through plain locals, so that the compiler needs not reload the job's fields after every byte stored.
+void BgrToRgb(const std::uint8_t* bgr, JSAMPLE* rgb, int width) {
+    for (int x = 0; x < width; ++x) {
+        rgb[3 * x] = bgr[3 * x + 2];
+        rgb[3 * x + 1] = bgr[3 * x + 1];
+        rgb[3 * x + 2] = bgr[3 * x];
+    }
+}
+
+// Plain C from here on: the error handler jumps back into this frame.
+bool Compress(Compression* job) {
+    job->cinfo.err = jpeg_std_error(&job->trap.manager);
+    job->trap.manager.error_exit = JumpOnError;
+    job->trap.manager.output_message = IgnoreMessage;
+    if (setjmp(job->trap.jump)) {
+        // The memory destination hands out its latest buffer only when it terminates.
+        if (job->destinationSet)
+            job->cinfo.dest->term_destination(&job->cinfo);
+        std::free(job->out);
+        job->out = nullptr;
+        job->outSize = 0;
+        jpeg_destroy_compress(&job->cinfo);
+        return false;
+    }
+    jpeg_create_compress(&job->cinfo);
+    jpeg_mem_dest(&job->cinfo, &job->out, &job->outSize);
+    job->destinationSet = true;
+    SetUp(&job->cinfo, job->width, job->height);
+    jpeg_start_compress(&job->cinfo, TRUE);
+    JSAMPROW scanlines[1] = {job->scanline};
+    while (job->cinfo.next_scanline < job->cinfo.image_height) {
+        const std::uint8_t* bgr =
+            job->rows + (job->height - 1 - static_cast<int>(job->cinfo.next_scanline)) * job->stride;
+        BgrToRgb(bgr, job->scanline, job->width);
+        jpeg_write_scanlines(&job->cinfo, scanlines, 1);
+    }
+    jpeg_finish_compress(&job->cinfo);
+    jpeg_destroy_compress(&job->cinfo);
+    return true;
+}
+
+struct FreeDeleter {
+    void operator()(unsigned char* p) const { std::free(p); }
+};
+
+}  // namespace
+
+int BmpImage::width() const {
+    if (bytes.size() < static_cast<std::size_t>(kBmpHeaderBytes))
+        return 0;
+    return static_cast<std::int32_t>(ReadLe32(bytes, kWidthOffset));
+}
+
+int BmpImage::height() const {
+    if (bytes.size() < static_cast<std::size_t>(kBmpHeaderBytes))
+        return 0;
+    return static_cast<std::int32_t>(ReadLe32(bytes, kHeightOffset));
+}
+
+int BmpImage::StrideFor(int width) {
+    if (width <= 0)
+        return 0;
+    const std::int64_t stride = Stride64(width);
+    return stride > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                    : static_cast<int>(stride);
+}
+
+BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes) {
+    BmpImage image;
+    if (rgbTopDown == nullptr || width <= 0 || height <= 0 || rowBytes < 3 * static_cast<std::int64_t>(width))
+        return image;
+    const std::int64_t stride = Stride64(width);
+    const std::int64_t fileSize = kBmpHeaderBytes + stride * height;
+    if (fileSize > std::numeric_limits<std::uint32_t>::max())
+        return image;
+
+    std::vector<std::uint8_t>& bytes = image.bytes;
+    bytes.assign(static_cast<std::size_t>(fileSize), 0);
+    bytes[kFileTypeOffset] = 'B';
+    bytes[kFileTypeOffset + 1] = 'M';
+    WriteLe32(bytes, kFileSizeOffset, static_cast<std::uint32_t>(fileSize));
+    WriteLe32(bytes, kRowsOffsetOffset, kBmpHeaderBytes);
+    WriteLe32(bytes, kInfoSizeOffset, kInfoHeaderBytes);
+    WriteLe32(bytes, kWidthOffset, static_cast<std::uint32_t>(width));
+    WriteLe32(bytes, kHeightOffset, static_cast<std::uint32_t>(height));
+    WriteLe16(bytes, kPlanesOffset, 1);
+    WriteLe16(bytes, kBitsOffset, 24);
+
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* rgb = rgbTopDown + static_cast<std::ptrdiff_t>(y) * rowBytes;
+        std::uint8_t* bgr = bytes.data() + kBmpHeaderBytes + (height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            bgr[3 * x] = rgb[3 * x + 2];
+            bgr[3 * x + 1] = rgb[3 * x + 1];
+            bgr[3 * x + 2] = rgb[3 * x];
+        }
+    }
+    return image;
+}
+
+std::optional<std::string> EncodeJpeg(const BmpImage& image) {
+    const std::vector<std::uint8_t>& bytes = image.bytes;
+    if (bytes.size() < static_cast<std::size_t>(kBmpHeaderBytes))
+        return std::nullopt;
+    const int width = image.width();
+    const int height = image.height();
+    if (bytes[kFileTypeOffset] != 'B' || bytes[kFileTypeOffset + 1] != 'M' ||
+        ReadLe32(bytes, kRowsOffsetOffset) != static_cast<std::uint32_t>(kBmpHeaderBytes) ||
+        ReadLe32(bytes, kInfoSizeOffset) != static_cast<std::uint32_t>(kInfoHeaderBytes) ||
+        ReadLe16(bytes, kPlanesOffset) != 1 || ReadLe16(bytes, kBitsOffset) != 24 ||
+        ReadLe32(bytes, kCompressionOffset) != 0)
+        return std::nullopt;
+    if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide)
+        return std::nullopt;
+    const std::int64_t stride = Stride64(width);
+    if (static_cast<std::int64_t>(bytes.size()) - kBmpHeaderBytes < stride * height)
+        return std::nullopt;
+
+    std::vector<JSAMPLE> scanline(3 * static_cast<std::size_t>(width));
+    Compression job{};
+    job.rows = bytes.data() + kBmpHeaderBytes;
+    job.width = width;
+    job.height = height;
+    job.stride = static_cast<std::size_t>(stride);
+    job.scanline = scanline.data();
+    if (!Compress(&job))
+        return std::nullopt;
+    const std::unique_ptr<unsigned char, FreeDeleter> owned(job.out);
+    return std::string(reinterpret_cast<const char*>(job.out), job.outSize);
+}
+
+}  // namespace chromavo

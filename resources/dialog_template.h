@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+namespace chromavo {
+
+// A control of a dialog template; positions and sizes are in dialog units.
+enum class ControlKind {
+    PushButton,
+    Label,     // static text
+    Swatch,    // black frame that the window fills with a colour
+    Slider,    // horizontal trackbar without ticks
+    Edit,      // single-line edit
+    GroupBox,
+    Radio,
+    CheckBox,
+    ComboBox,  // drop-down list
+    Icon,
+};
+
+enum ControlStyle : unsigned {
+    kStyleNone = 0,
+    kAlignCenter = 1u << 0,  // centred horizontally and vertically
+    kAlignRight = 1u << 1,
+    kBorder = 1u << 2,
+    kSunken = 1u << 3,
+    kGroupStart = 1u << 4,  // begins a radio group or a control group
+    kNoTabStop = 1u << 5,
+    kNoPrefix = 1u << 6,  // '&' is shown as it is
+    kDefault = 1u << 7,   // the default push button
+};
+
+inline constexpr int kNoId = -1;
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    const char* caption;  // UTF-8
+    int x, y, width, height;
+    unsigned style;
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption;  // UTF-8
+    int width, height;
+    std::span<const ControlTemplate> controls;  // in tab order
+};
+
+const DialogTemplate& MainWindowTemplate();     // 102
+const DialogTemplate& SchemeCheckerTemplate();  // 103
+
+}  // namespace chromavo

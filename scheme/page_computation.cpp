@@ -1,0 +1,188 @@
+#include "scheme/page_computation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "colour/complements.h"
+#include "colour/conversions.h"
+
+namespace chromavo {
+
+namespace {
+
+// A value that is not a finite number must not reach the conversions; it counts as 0.
+double FiniteOrZero(double v) {
+    return std::isfinite(v) ? v : 0;
+}
+
+double ClampPercent(double v) {
+    if (v < 0)
+        return 0;
+    if (v > 100)
+        return 100;
+    return v;
+}
+
+// Base hue plus shift into 0 <= H < 360. A hue within half a degree of 0 counts as 0 before the one
+// ordinary wrap; shifts of more than a full turn (hand-made files only) take a further fmod.
+double NormaliseHue(double h) {
+    h = FiniteOrZero(h);
+    if (h > -0.5 && h < 0.5)
+        h = 0;
+    if (h < 0) {
+        h = h + 360;
+    } else if (h >= 360) {
+        h = h - 360;
+    }
+    if (h < 0 || h >= 360) {
+        h = std::fmod(h, 360.0);
+        if (h < 0)
+            h += 360;
+        // Keeps the result below 360 whatever the rounding of the addition.
+        if (h >= 360)
+            h = 0;
+    }
+    return h;
+}
+
+ColorTriple AdjustedHsb(const ColorTriple& baseHsb, const FineAdjust& f) {
+    ColorTriple a = AddTriples(baseHsb, f);
+    a.x = NormaliseHue(a.x);
+    a.y = ClampPercent(FiniteOrZero(a.y));
+    a.z = ClampPercent(FiniteOrZero(a.z));
+    return a;
+}
+
+// Brings the chosen position's hue shift back into the slider's -50..50 when it was stored a turn away.
+double SliderHueShift(double dH) {
+    if (dH < -50)
+        dH += 360;
+    if (dH > 50)
+        dH -= 360;
+    return dH;
+}
+
+template <typename... Args>
+std::string Printf(const char* format, Args... args) {
+    char buffer[64];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    return std::string(buffer, n < 0 ? 0 : static_cast<std::size_t>(n));
+}
+
+bool IsSlot(int slot) {
+    return slot >= 0 && slot < kSlotCount;
+}
+
+}  // namespace
+
+void SchemeWork::clear() {
+    shownColors.fill(0);
+    baseRgb.fill(ColorTriple{});
+    baseHsb.fill(ColorTriple{});
+    adjustedHsb.fill(ColorTriple{});
+    adjustedRgb.fill(ColorTriple{});
+}
+
+int UsableColorNumber(int number) {
+    return (number >= 0 && number <= kSetColorCount) ? number : 0;
+}
+
+PageView RecomputePage(ColorSet& set, SchemeWork& work, int fineAdjustSlot, int coordMode) {
+    if (set.pageCount == 0) {
+        work.shownColors.fill(0);
+        set.currentPage = 0;
+    } else {
+        for (int p = 0; p < kSlotCount; ++p)
+            work.shownColors[p] = UsableColorNumber(set.pages[set.currentPage].slotColor[p]);
+    }
+    SchemePage& page = set.pages[set.currentPage];
+
+    PageView view;
+    for (int p = 0; p < kSlotCount; ++p) {
+        const FineAdjust f = page.fineAdjust[p];
+        const int n = work.shownColors[p];
+        work.baseRgb[p] = n > 0 ? set.setColors[n - 1] : ColorTriple{};
+        work.baseHsb[p] = RgbToHsb(work.baseRgb[p]);
+        const ColorTriple a = AdjustedHsb(work.baseHsb[p], f);
+        work.adjustedHsb[p] = a;
+        // Stored as what was actually applied, so the page follows later changes of its set colours.
+        page.fineAdjust[p] = SubtractTriples(a, work.baseHsb[p]);
+        work.adjustedRgb[p] = HsbToRgb(a);
+
+        if (p + 1 == fineAdjustSlot) {
+            FineAdjust& stored = page.fineAdjust[p];
+            stored.x = SliderHueShift(stored.x);
+            view.hasSelection = true;
+            view.hueSlider = RoundHalfAway(stored.x);
+            view.saturationSlider = RoundHalfAway(2 * a.y);
+            view.brightnessSlider = RoundHalfAway(2 * a.z);
+            view.adjustLabels = RoundTriple(stored);
+        }
+    }
+
+    for (int p = 0; p < kSlotCount; ++p)
+        view.coordinateLabels[p] = CoordinateLabel(work, p, coordMode);
+
+    // Signed and unwrapped, truncated toward zero; the hues lie in 0..360, so the cast cannot overflow.
+    const auto hue = [&](SchemeSlot s) { return work.adjustedHsb[s].x; };
+    view.hueDifferences = {static_cast<int>(hue(S2R) - hue(S2L)), static_cast<int>(hue(S3C) - hue(S3L)),
+                           static_cast<int>(hue(S3R) - hue(S3C))};
+    return view;
+}
+
+void NormalisePages(ColorSet& set, SchemeWork& work) {
+    const int remembered = set.currentPage;
+    for (int i = 0; i < set.pageCount; ++i) {
+        set.currentPage = i;
+        RecomputePage(set, work, 0, kCoordHsb);
+    }
+    set.currentPage = remembered;
+}
+
+std::string CoordinateLabel(const SchemeWork& work, int slot, int coordMode) {
+    if (coordMode == kCoordHsb) {
+        const IntTriple v = RoundTriple(work.adjustedHsb[slot]);
+        return Printf("HSB( %3d, %3d, %3d )", v[0], v[1], v[2]);
+    }
+    if (coordMode == kCoordRgb) {
+        const IntTriple v = RoundTriple(work.adjustedRgb[slot]);
+        return Printf("RGB( %3d, %3d, %3d )", v[0], v[1], v[2]);
+    }
+    return FormatWebLabel(work.adjustedRgb[slot]);
+}
+
+std::string FormatHueDifference(int difference) {
+    return Printf("% 4d", difference);
+}
+
+std::string FormatAdjustValue(int value) {
+    return Printf("% 3d", value);
+}
+
+std::string FormatHueLabel(double hue) {
+    return Printf("%3d", RoundHalfAway(hue));
+}
+
+std::string FormatPageCount(int pageCount) {
+    return Printf("/ %d", pageCount);
+}
+
+void ApplyHueShift(ColorSet& set, int slot, int sliderPosition) {
+    if (!IsSlot(slot))
+        return;
+    set.pages[set.currentPage].fineAdjust[slot].x = sliderPosition;
+}
+
+void ApplySaturation(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
+    if (!IsSlot(slot))
+        return;
+    set.pages[set.currentPage].fineAdjust[slot].y = sliderPosition / 2.0 - work.baseHsb[slot].y;
+}
+
+void ApplyBrightness(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
+    if (!IsSlot(slot))
+        return;
+    set.pages[set.currentPage].fineAdjust[slot].z = sliderPosition / 2.0 - work.baseHsb[slot].z;
+}
+
+}  // namespace chromavo

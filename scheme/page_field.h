@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace chromavo {
+
+// The page field as the checker reads it: a decimal integer after optional blanks and a sign, whatever
+// follows the digits, within 0..101.
+struct PageFieldValue {
+    enum Status { kValid, kNotInteger, kOutOfRange };
+    Status status = kNotInteger;
+    // The number read (kValid and kOutOfRange), saturated to the int range.
+    int number = 0;
+};
+
+PageFieldValue ReadPageField(std::string_view text);
+
+// The page a page number leads to, as the page field's rule brings it into the reachable range: below 1 gives
+// page 1, beyond the pages in use the page after the last (at most 100). Answers the 1-based page number.
+int ReachablePageNumber(int pageNumber, int pageCount);
+
+}  // namespace chromavo

@@ -1,0 +1,449 @@
+#include "scheme/scheme_checker.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QValidator>
+
+#include "app/app_state.h"
+#include "app/capture_slider.h"
+#include "app/dialog_builder.h"
+#include "app/prompts.h"
+#include "app/swatch.h"
+#include "colour/device_color.h"
+#include "document/cp932.h"
+#include "scheme/page_field.h"
+
+namespace chromavo {
+
+namespace {
+
+constexpr std::array<int, 5> kComboIds{1071, 1089, 1090, 1092, 1091};
+constexpr std::array<int, 5> kPreviewIds{1070, 1088, 1072, 1074, 1073};
+constexpr std::array<int, 5> kCoordLabelIds{1094, 1095, 1096, 1114, 1121};
+constexpr std::array<int, 3> kHueDifferenceIds{1085, 1086, 1087};
+constexpr std::array<int, 4> kTextIds{1100, 1101, 1102, 1103};
+constexpr std::array<int, 3> kAdjustSliderIds{1111, 1112, 1113};
+constexpr std::array<int, 3> kAdjustLabelIds{1118, 1119, 1120};
+constexpr std::array<int, 10> kAdjustControlIds{1110, 1111, 1112, 1113, 1115, 1116, 1117, 1118, 1119, 1120};
+constexpr int kFirstSetSwatchId = 1058;
+constexpr int kFirstHueLabelId = 1075;
+constexpr int kClearId = 1110;
+constexpr int kPageForwardId = 1097;
+constexpr int kPageBackId = 1098;
+constexpr int kPageFieldId = 1131;
+constexpr int kPageCountId = 1130;
+constexpr int kPageCaptionId = 1132;
+constexpr int kJpgBoxId = 1125;
+constexpr int kDataBoxId = 1126;
+constexpr int kOkId = 1;
+
+const QString kNotAnInteger = QStringLiteral("整数を入力してください。");
+const QString kPageOutOfRange = QStringLiteral("0 から 101 までの整数を入力してください。");
+
+// Accepts only what code page 932 holds as itself, at most 254 bytes of it, so that what is shown is saved.
+class Cp932Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const std::optional<std::string> bytes = Utf8ToCp932(input.toStdString());
+        return (bytes && bytes->size() <= kMaxTextBytes) ? Acceptable : Invalid;
+    }
+};
+
+// A text of the colour set as the edit shows it; bytes that are not code page 932 show as '?'.
+QString ShowBytes(const std::string& bytes) {
+    QString text = QString::fromStdString(Cp932ToUtf8Lossy(bytes));
+    text.replace(QChar(0xFFFD), QLatin1Char('?'));
+    return text;
+}
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+Arrange::Arrange(AppState& state, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompts(prompts), m_work(state.schemeWork) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    BuildDialog(this, SchemeCheckerTemplate());
+
+    for (std::size_t p = 0; p < 5; ++p) {
+        m_combos[p] = ControlById<QComboBox>(this, kComboIds[p]);
+        m_previews[p] = ControlById<Swatch>(this, kPreviewIds[p]);
+        m_coordLabels[p] = ControlById<QLabel>(this, kCoordLabelIds[p]);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_hueDifferenceLabels[i] = ControlById<QLabel>(this, kHueDifferenceIds[i]);
+        m_adjustSliders[i] = ControlById<CaptureSlider>(this, kAdjustSliderIds[i]);
+        m_adjustLabels[i] = ControlById<QLabel>(this, kAdjustLabelIds[i]);
+    }
+    for (std::size_t i = 0; i < 10; ++i) {
+        m_setSwatches[i] = ControlById<Swatch>(this, kFirstSetSwatchId + static_cast<int>(i));
+        m_hueLabels[i] = ControlById<QLabel>(this, kFirstHueLabelId + static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_texts[i].edit = ControlById<QLineEdit>(this, kTextIds[i]);
+        m_texts[i].edit->setValidator(new Cp932Validator(m_texts[i].edit));
+    }
+    m_pageField = ControlById<QLineEdit>(this, kPageFieldId);
+    m_pageCountLabel = ControlById<QLabel>(this, kPageCountId);
+    m_adjustGroup = findChild<QButtonGroup*>(QStringLiteral("group1104"));
+    m_coordGroup = findChild<QButtonGroup*>(QStringLiteral("group1123"));
+    m_jpgBox = ControlById<QCheckBox>(this, kJpgBoxId);
+    m_dataBox = ControlById<QCheckBox>(this, kDataBoxId);
+
+    qApp->installEventFilter(this);
+    connectHandlers();
+}
+
+Arrange::~Arrange() { qApp->removeEventFilter(this); }
+
+void Arrange::connectHandlers() {
+    for (std::size_t p = 0; p < 5; ++p) {
+        connect(m_combos[p], &QComboBox::activated, this, [this, p] { OnColorChosen(static_cast<int>(p)); });
+    }
+    for (TextField& field : m_texts) {
+        connect(field.edit, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
+    }
+    connect(m_coordGroup, &QButtonGroup::idClicked, this, [this] { OnCoordModeChosen(); });
+    connect(m_adjustGroup, &QButtonGroup::idClicked, this, [this] { OnAdjustSlotChosen(); });
+    for (std::size_t i = 0; i < 3; ++i) {
+        connect(m_adjustSliders[i], &CaptureSlider::captureReleased, this,
+                [this, i] { OnAdjustSliderReleased(static_cast<int>(i)); });
+    }
+    connect(ControlById<QPushButton>(this, kClearId), &QPushButton::clicked, this, [this] { OnClearAdjustment(); });
+    connect(ControlById<QPushButton>(this, kPageForwardId), &QPushButton::clicked, this, [this] { OnPageForward(); });
+    connect(ControlById<QPushButton>(this, kPageBackId), &QPushButton::clicked, this, [this] { OnPageBack(); });
+    connect(m_pageField, &QLineEdit::textChanged, this, [this] { OnPageFieldChanged(); });
+    connect(ControlById<QPushButton>(this, kOkId), &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(m_jpgBox, &QCheckBox::clicked, this, [this] { readControls(); });
+    connect(m_dataBox, &QCheckBox::clicked, this, [this] { readControls(); });
+}
+
+void Arrange::run() {
+    OnInitDialog();
+    if (!m_state.colorSet.schemeRefreshRun) exec();
+}
+
+void Arrange::OnInitDialog() {
+    ColorSet& set = m_state.colorSet;
+    writeControls();
+
+    m_work.shownColors.fill(0);
+    m_state.textsPending = false;
+
+    for (QComboBox* combo : m_combos) {
+        combo->clear();
+        for (int n = 0; n <= 10; ++n) combo->addItem(QString::number(n));
+        combo->setCurrentIndex(0);
+    }
+    m_adjustSliders[0]->setRange(-50, 50);
+    m_adjustSliders[1]->setRange(0, 200);
+    m_adjustSliders[2]->setRange(0, 200);
+    for (CaptureSlider* slider : m_adjustSliders) {
+        slider->setPageStep(1);
+        slider->setValue(0);
+    }
+    m_adjustGroup->button(0)->setChecked(true);
+    m_coordGroup->button(0)->setChecked(true);
+    m_jpgBox->setChecked(false);
+    m_dataBox->setChecked(false);
+    m_runInProgress = 0;
+    enableAdjustControls(false);
+    m_work.clear();
+
+    showTexts(true, true);
+    ControlById<QLabel>(this, kPageCaptionId)->setText(QStringLiteral("表示中/全ページ"));
+
+    // Re-derive every page's adjustments against the present set colours.
+    set.schemeEdited = false;
+    NormalisePages(set, m_work);
+    const bool edited = set.schemeEdited;
+    m_pageNumber = set.currentPage + 1;
+
+    if (set.schemeRefreshRun) OnOK();
+
+    writePageField(set.currentPage + 1);
+    applyView(RecomputePage(set, m_work, m_fineAdjustSlot, m_coordMode));
+    set.schemeEdited = edited;
+}
+
+bool Arrange::readControls() {
+    m_fineAdjustSlot = m_adjustGroup->checkedId();
+    for (TextField& field : m_texts) {
+        const QString text = field.edit->text();
+        if (text != field.shown) {
+            const std::optional<std::string> bytes = Utf8ToCp932(text.toStdString());
+            if (bytes) {
+                field.bytes = CutText(*bytes);
+                field.shown = text;
+            }
+        }
+    }
+    m_coordMode = m_coordGroup->checkedId();
+    m_jpgOutput = m_jpgBox->isChecked() ? 1 : 0;
+    m_dataOutput = m_dataBox->isChecked() ? 1 : 0;
+
+    const PageFieldValue page = ReadPageField(m_pageField->text().toStdString());
+    if (page.status == PageFieldValue::kNotInteger) {
+        m_prompts.tell(this, kNotAnInteger);
+    } else {
+        m_pageNumber = page.number;
+        if (page.status == PageFieldValue::kValid) return true;
+        m_prompts.tell(this, kPageOutOfRange, Prompts::Icon::Warning);
+    }
+    m_pageField->setFocus();
+    m_pageField->selectAll();
+    return false;
+}
+
+void Arrange::writeControls() {
+    m_exchanging = true;
+    if (QAbstractButton* b = m_adjustGroup->button(m_fineAdjustSlot)) b->setChecked(true);
+    for (TextField& field : m_texts) {
+        if (field.edit->text() != field.shown) field.edit->setText(field.shown);
+    }
+    if (QAbstractButton* b = m_coordGroup->button(m_coordMode)) b->setChecked(true);
+    m_jpgBox->setChecked(m_jpgOutput != 0);
+    m_dataBox->setChecked(m_dataOutput != 0);
+    m_pageField->setText(QString::number(m_pageNumber));
+    m_exchanging = false;
+}
+
+void Arrange::OnColorChosen(int slot) {
+    ColorSet& set = m_state.colorSet;
+    const int v = m_combos[Index(slot)]->currentIndex();
+    m_work.shownColors[Index(slot)] = v;
+    set.pages[Index(set.currentPage)].slotColor[Index(slot)] = v;
+    if (set.currentPage == set.pageCount) ++set.pageCount;
+    set.schemeEdited = true;
+    paintChecker();
+}
+
+void Arrange::OnTextChanged() {
+    if (m_exchanging) return;
+    readControls();
+    m_state.colorSet.schemeEdited = true;
+    m_state.textsPending = true;
+}
+
+void Arrange::OnCoordModeChosen() {
+    readControls();
+    invalidate();
+}
+
+void Arrange::OnAdjustSlotChosen() {
+    readControls();
+    if (m_fineAdjustSlot <= 0) {
+        enableAdjustControls(false);
+    } else {
+        enableAdjustControls(true);
+        const std::size_t p = Index(m_fineAdjustSlot - 1);
+        const ColorSet& set = m_state.colorSet;
+        m_adjustSliders[0]->setValue(RoundHalfAway(set.pages[Index(set.currentPage)].fineAdjust[p].x));
+        m_adjustSliders[1]->setValue(RoundHalfAway(2 * m_work.adjustedHsb[p].y));
+        m_adjustSliders[2]->setValue(RoundHalfAway(2 * m_work.adjustedHsb[p].z));
+    }
+    paintChecker();
+}
+
+void Arrange::OnAdjustSliderReleased(int which) {
+    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5) return;
+    ColorSet& set = m_state.colorSet;
+    const int slot = m_fineAdjustSlot - 1;
+    const int v = m_adjustSliders[Index(which)]->value();
+    if (which == 0) ApplyHueShift(set, slot, v);
+    if (which == 1) ApplySaturation(set, m_work, slot, v);
+    if (which == 2) ApplyBrightness(set, m_work, slot, v);
+    set.schemeEdited = true;
+    invalidate();
+}
+
+void Arrange::OnClearAdjustment() {
+    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5) return;
+    ColorSet& set = m_state.colorSet;
+    set.pages[Index(set.currentPage)].fineAdjust[Index(m_fineAdjustSlot - 1)] = FineAdjust{};
+    set.schemeEdited = true;
+    invalidate();
+}
+
+void Arrange::OnPageForward() {
+    const ColorSet& set = m_state.colorSet;
+    int n = set.currentPage + 1;
+    if (n >= kMaxPages) n = set.currentPage;
+    if (n >= set.pageCount) n = set.pageCount;
+    showPage(n);
+}
+
+void Arrange::OnPageBack() {
+    int n = m_state.colorSet.currentPage - 1;
+    if (n < 0) n = 0;
+    showPage(n);
+}
+
+void Arrange::showPage(int page) {
+    ColorSet& set = m_state.colorSet;
+    const bool edited = set.schemeEdited;
+    storePendingTexts();
+    set.currentPage = page;
+    writePageField(page + 1);
+    showTexts(false, true);
+    paintChecker();
+    set.schemeEdited = edited;
+    m_state.textsPending = false;
+}
+
+void Arrange::OnPageFieldChanged() {
+    if (m_exchanging) return;
+    ColorSet& set = m_state.colorSet;
+    const bool edited = set.schemeEdited;
+    readControls();
+    // Text typed on the page being left is kept with it.
+    storePendingTexts();
+    const int reachable = ReachablePageNumber(m_pageNumber, set.pageCount);
+    if (reachable != m_pageNumber) {
+        m_pageNumber = reachable;
+        writeControls();
+    }
+    set.currentPage = m_pageNumber - 1;
+    showTexts(true, true);
+    paintChecker();
+    set.schemeEdited = edited;
+}
+
+void Arrange::OnOK() {
+    if (m_state.textsPending) storeTexts();
+    if (!readControls()) return;
+    done(QDialog::Accepted);
+}
+
+// The close box keeps typed text as 起動画面 does.
+void Arrange::closeEvent(QCloseEvent* event) {
+    if (m_state.textsPending) storeTexts();
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+// Escape never closes the window.
+void Arrange::reject() {}
+
+bool Arrange::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Arrange::paintChecker() {
+    ColorSet& set = m_state.colorSet;
+    applyView(RecomputePage(set, m_work, m_fineAdjustSlot, m_coordMode));
+    m_pageCountLabel->setText(QString::fromStdString(FormatPageCount(set.pageCount)));
+    if (set.schemeEdited) {
+        storeTexts();
+        showTexts(true, true);
+    }
+    for (std::size_t i = 0; i < 10; ++i) {
+        m_setSwatches[i]->setColor(TruncatedDeviceColor(set.setColors[i]));
+        m_hueLabels[i]->setText(QString::fromStdString(FormatHueLabel(set.setColorHue[i])));
+    }
+    if (set.pageCount == 0) {
+        m_work.shownColors.fill(0);
+        set.currentPage = 0;
+    } else {
+        const SchemePage& page = set.pages[Index(set.currentPage)];
+        for (std::size_t p = 0; p < 5; ++p) m_work.shownColors[p] = UsableColorNumber(page.slotColor[p]);
+    }
+    for (std::size_t p = 0; p < 5; ++p) {
+        const int number = m_work.shownColors[p];
+        m_combos[p]->setCurrentIndex(number);
+        m_previews[p]->setColor(number >= 1 ? TruncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0});
+    }
+    repaint();
+}
+
+void Arrange::applyView(const PageView& view) {
+    for (std::size_t p = 0; p < 5; ++p) m_coordLabels[p]->setText(QString::fromStdString(view.coordinateLabels[p]));
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_hueDifferenceLabels[i]->setText(QString::fromStdString(FormatHueDifference(view.hueDifferences[i])));
+    }
+    if (!view.hasSelection) return;
+    m_adjustSliders[0]->setValue(view.hueSlider);
+    m_adjustSliders[1]->setValue(view.saturationSlider);
+    m_adjustSliders[2]->setValue(view.brightnessSlider);
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_adjustLabels[i]->setText(QString::fromStdString(FormatAdjustValue(view.adjustLabels[i])));
+    }
+}
+
+void Arrange::storePendingTexts() {
+    if (!m_state.textsPending) return;
+    storeTexts();
+    m_state.textsPending = false;
+}
+
+void Arrange::storeTexts() {
+    ColorSet& set = m_state.colorSet;
+    SchemePage& page = set.pages[Index(set.currentPage)];
+    set.setAuthor = CutText(m_texts[0].bytes);
+    set.setTitle = CutText(m_texts[1].bytes);
+    page.pageAuthor = CutText(m_texts[2].bytes);
+    page.pageTitle = CutText(m_texts[3].bytes);
+}
+
+void Arrange::showTexts(bool setTexts, bool pageTexts) {
+    const ColorSet& set = m_state.colorSet;
+    const SchemePage& page = set.pages[Index(set.currentPage)];
+    if (setTexts) {
+        setFieldText(m_texts[0], set.setAuthor);
+        setFieldText(m_texts[1], set.setTitle);
+    }
+    if (pageTexts) {
+        setFieldText(m_texts[2], page.pageAuthor);
+        setFieldText(m_texts[3], page.pageTitle);
+    }
+}
+
+void Arrange::setFieldText(TextField& field, const std::string& bytes) {
+    const QString text = ShowBytes(bytes);
+    field.bytes = bytes;
+    field.shown = text;
+    // The edit's change handler runs as for typing.
+    if (field.edit->text() != text) field.edit->setText(text);
+}
+
+// Writing the page field runs its rule, also when the text stays the same.
+void Arrange::writePageField(int number) {
+    const QString text = QString::number(number);
+    if (m_pageField->text() == text) {
+        OnPageFieldChanged();
+    } else {
+        m_pageField->setText(text);
+    }
+}
+
+void Arrange::invalidate() {
+    if (m_invalidated) return;
+    m_invalidated = true;
+    QTimer::singleShot(0, this, [this] {
+        m_invalidated = false;
+        paintChecker();
+    });
+}
+
+void Arrange::enableAdjustControls(bool enable) {
+    for (int id : kAdjustControlIds) {
+        if (QWidget* w = ControlById<QWidget>(this, id)) w->setEnabled(enable);
+    }
+}
+
+}  // namespace chromavo

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "scheme/page_computation.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace chromavo {
+
+struct AppState;
+class CaptureSlider;
+class Prompts;
+class Swatch;
+
+// The scheme checker (配色の確認): one page of the colour set's schemes at a time.
+class Arrange : public QDialog {
+    Q_OBJECT
+public:
+    Arrange(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    ~Arrange() override;
+
+    // Opens the window on the current page and runs it until it is left; during a refresh run it only
+    // normalises the pages and is never shown.
+    void run();
+
+    // Everything that happens before the window is shown.
+    void OnInitDialog();
+
+    // Recomputes the page and brings every control up to date at once.
+    void paintChecker();
+
+    int coordMode() const { return m_coordMode; }
+    int fineAdjustSlot() const { return m_fineAdjustSlot; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    // One of the four text fields and the colour-set bytes it last showed.
+    struct TextField {
+        QLineEdit* edit = nullptr;
+        QString shown;
+        std::string bytes;
+    };
+
+    void connectHandlers();
+    // Data exchange: controls to fields (with the page field's check; false when it fails) and back.
+    bool readControls();
+    void writeControls();
+
+    // Handlers, in the order of the window's event table.
+    void OnColorChosen(int slot);
+    void OnTextChanged();
+    void OnCoordModeChosen();
+    void OnAdjustSlotChosen();
+    void OnAdjustSliderReleased(int which);
+    void OnClearAdjustment();
+    void OnPageForward();
+    void OnPageBack();
+    void OnPageFieldChanged();
+    void OnOK();
+
+    void showPage(int page);
+    void storePendingTexts();
+    void storeTexts();
+    void showTexts(bool setTexts, bool pageTexts);
+    void setFieldText(TextField& field, const std::string& bytes);
+    void writePageField(int number);
+    void invalidate();
+    void enableAdjustControls(bool enable);
+    void applyView(const PageView& view);
+
+    AppState& m_state;
+    Prompts& m_prompts;
+    SchemeWork& m_work;
+
+    // Window fields.
+    int m_fineAdjustSlot = 0;
+    int m_coordMode = 0;
+    int m_jpgOutput = 0;
+    int m_dataOutput = 0;
+    int m_pageNumber = 1;
+    int m_runInProgress = 0;
+    std::array<TextField, 4> m_texts;  // set author, set title, page author, page title
+
+    std::array<QComboBox*, 5> m_combos{};
+    std::array<Swatch*, 5> m_previews{};
+    std::array<QLabel*, 5> m_coordLabels{};
+    std::array<QLabel*, 3> m_hueDifferenceLabels{};
+    std::array<Swatch*, 10> m_setSwatches{};
+    std::array<QLabel*, 10> m_hueLabels{};
+    std::array<CaptureSlider*, 3> m_adjustSliders{};
+    std::array<QLabel*, 3> m_adjustLabels{};
+    QLineEdit* m_pageField = nullptr;
+    QLabel* m_pageCountLabel = nullptr;
+    QButtonGroup* m_adjustGroup = nullptr;
+    QButtonGroup* m_coordGroup = nullptr;
+    QCheckBox* m_jpgBox = nullptr;
+    QCheckBox* m_dataBox = nullptr;
+
+    // While the window writes its controls through data exchange, their change handlers do nothing.
+    bool m_exchanging = false;
+    bool m_invalidated = false;
+};
+
+}  // namespace chromavo

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "document/color_set_commands.h"
+#include "document/color_set_file.h"
+#include "document/file_access.h"
+#include "main_window_fixture.h"
+
+namespace chromavo {
+namespace {
+
+using namespace messages;
+using testing::MainWindowTest;
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// A colour set with the given colour in every set colour and `pages` pages.
+std::string ColorSetBytes(ColorTriple color, int pages) {
+    ColorSet set;
+    set.setColors.fill(color);
+    set.pageCount = pages;
+    for (int p = 0; p < pages; ++p) set.pages[static_cast<std::size_t>(p)].slotColor[0] = p % 10 + 1;
+    return WriteColorSetBytes(set);
+}
+
+const QString kSave = QStringLiteral("save: 主色セットファイル(*.txt) .txt");
+const QString kOpen = QStringLiteral("open: 主色セットファイル(*.txt)");
+QString Ask(const QString& text) { return QStringLiteral("ask: ") + text; }
+QString Tell(const QString& text) { return QStringLiteral("tell: ") + text; }
+
+class ColorSetCommandsTest : public MainWindowTest {
+protected:
+    QByteArray settings() { return FileBytes(state.settingsPath); }
+};
+
+TEST_F(ColorSetCommandsTest, SavingUnchangedColoursAsksNothingAndRemembersTheFile) {
+    const QString file = path(QStringLiteral("set.txt"));
+    prompts.answer(file);
+    click(1056);
+    EXPECT_EQ(prompts.asked(), QStringList{kSave});
+    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(label(1035), file);
+    EXPECT_EQ(state.colorSetPath, file);
+    EXPECT_EQ(settings(), (file + QStringLiteral("\r\nPage : 0\r\n1\r\n")).toUtf8());
+}
+
+TEST_F(ColorSetCommandsTest, StoreSaveResetLoadGivesTheSameColoursBack) {
+    typeCode(QStringLiteral("#123456"));
+    click(1042);  // store into 4
+    const QString file = path(QStringLiteral("mine.txt"));
+    prompts.answer(QStringLiteral("yes"));  // Q1: keep the scheme data
+    prompts.answer(file);
+    click(1056);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
+    EXPECT_FALSE(state.colorSet.colorSetDirty);
+
+    prompts.clear();
+    click(1069);  // reset: nothing changed since the save, so no question
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(pixel(1061), QColor(Qt::white));
+    EXPECT_EQ(label(1035), QString());
+
+    prompts.answer(file);
+    click(1057);
+    EXPECT_EQ(prompts.asked(), QStringList{kOpen});
+    EXPECT_EQ(pixel(1061), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(label(1035), file);
+    EXPECT_EQ(state.colorSet.setColors[3], (ColorTriple{0x12, 0x34, 0x56}));
+}
+
+TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesEvenWhenTheDialogIsCancelled) {
+    state.colorSet.pageCount = 3;
+    click(1036);
+    prompts.answer(QStringLiteral("no"));
+    prompts.answer(QString());
+    click(1056);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
+    EXPECT_EQ(state.colorSet.pageCount, 0);
+    EXPECT_FALSE(state.colorSet.colorSetDirty);
+}
+
+TEST_F(ColorSetCommandsTest, YesToKeepingSchemeDataRefreshesThePagesUnseen) {
+    click(1036);
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(QString());
+    click(1056);
+    EXPECT_EQ(checkerRuns, 1);
+    EXPECT_FALSE(state.colorSet.schemeRefreshRun);
+    // A refresh run asks nothing afterwards.
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
+}
+
+TEST_F(ColorSetCommandsTest, LoadWithoutChangesAsksNothingAndCancelChangesNothing) {
+    state.colorSet.pageCount = 2;
+    click(1057);
+    EXPECT_EQ(prompts.asked(), QStringList{kOpen});
+    EXPECT_EQ(state.colorSet.pageCount, 2);
+}
+
+TEST_F(ColorSetCommandsTest, LoadAfterStoringAsksInOrder) {
+    const QString other = path(QStringLiteral("other.txt"));
+    WriteBytes(other, ColorSetBytes({10, 20, 30}, 2));
+    click(1036);
+    prompts.answer(QStringLiteral("yes"));  // Q2
+    prompts.answer(QStringLiteral("no"));   // Q3
+    prompts.answer(path(QStringLiteral("saved.txt")));
+    prompts.answer(other);
+    click(1057);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave,
+                                            Tell(kLoadingNewSet), kOpen}));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("saved.txt"))));
+    EXPECT_EQ(state.colorSetPath, other);
+    EXPECT_EQ(state.colorSet.pageCount, 2);
+    EXPECT_EQ(pixel(1058), QColor(10, 20, 30));
+}
+
+TEST_F(ColorSetCommandsTest, LoadAfterStoringAndAnsweringNoLoadsWithoutSaving) {
+    const QString other = path(QStringLiteral("other.txt"));
+    WriteBytes(other, ColorSetBytes({10, 20, 30}, 1));
+    click(1036);
+    prompts.answer(QStringLiteral("no"));
+    prompts.answer(other);
+    click(1057);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), kOpen}));
+    EXPECT_FALSE(state.colorSet.colorSetDirty);
+}
+
+TEST_F(ColorSetCommandsTest, FailedLoadsKeepTheSetAndItsFile) {
+    const QString good = path(QStringLiteral("good.txt"));
+    WriteBytes(good, ColorSetBytes({1, 2, 3}, 4));
+    prompts.answer(good);
+    click(1057);
+    const QString bad = path(QStringLiteral("bad.txt"));
+    WriteBytes(bad, "CST\r\n1, 2, 3\r\n");
+    struct Case {
+        QString file;
+        QString message;
+    };
+    for (const Case& c : {Case{bad, kNotChromavoData}, Case{path(QStringLiteral("missing.txt")), kCannotOpen},
+                          Case{folder.path(), kCannotOpen}}) {
+        prompts.clear();
+        prompts.answer(c.file);
+        click(1057);
+        EXPECT_EQ(prompts.asked(), (QStringList{kOpen, Tell(c.message)})) << c.file.toStdString();
+        EXPECT_EQ(state.colorSetPath, good);
+        EXPECT_EQ(label(1035), good);
+        EXPECT_EQ(state.colorSet.pageCount, 4);
+        EXPECT_EQ(state.colorSet.setColors[9], (ColorTriple{1, 2, 3}));
+    }
+}
+
+TEST_F(ColorSetCommandsTest, ComplementSetIsAnExportThatKeepsTheCurrentFile) {
+    const QString file = path(QStringLiteral("set.txt"));
+    prompts.answer(file);
+    click(1056);
+    typeCode(QStringLiteral("#FF0000"));
+    click(1036);
+    const QString complement = path(QStringLiteral("comp.txt"));
+    prompts.clear();
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(complement);
+    click(1068);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
+    const QByteArray written = FileBytes(complement);
+    EXPECT_TRUE(written.startsWith("cst\r\n  0.0000000, 255.0000000, 255.0000000\r\n255.0000000, 255.0000000, "
+                                   "255.0000000\r\n"))
+        << written.left(120).toStdString();
+    EXPECT_EQ(state.colorSetPath, file);
+    EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{255, 0, 0}));
+    EXPECT_FALSE(state.colorSet.colorSetDirty);
+    EXPECT_TRUE(settings().startsWith(QByteArray(file.toUtf8() + "\r\n")));
+}
+
+TEST_F(ColorSetCommandsTest, CheckerChangesOnALoadedSetAreSavedWithoutADialog) {
+    const QString file = path(QStringLiteral("set.txt"));
+    WriteBytes(file, ColorSetBytes({1, 2, 3}, 1));
+    prompts.answer(file);
+    click(1057);
+    prompts.clear();
+    editInChecker = true;
+    prompts.answer(QStringLiteral("yes"));
+    click(1070);
+    EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
+    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(state.colorSet.pages[0].slotColor[0], 3);
+    EXPECT_FALSE(state.colorSet.schemeDataDirty);
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+}
+
+TEST_F(ColorSetCommandsTest, CheckerChangesOnANewSetOpenTheSaveDialogAndACancelKeepsThemUnsaved) {
+    editInChecker = true;
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(QString());
+    click(1070);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSchemeChange), kSave}));
+    EXPECT_TRUE(state.colorSet.schemeDataDirty);
+    // So the next exit asks again.
+    editInChecker = false;
+    prompts.clear();
+    prompts.answer(QStringLiteral("no"));
+    click(1);
+    EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ColorSetCommandsTest, OpeningAndClosingTheCheckerWithoutChangesAsksNothing) {
+    click(1070);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_FALSE(state.colorSet.schemeDataDirty);
+    EXPECT_TRUE(QFile::exists(state.settingsPath));
+}
+
+TEST_F(ColorSetCommandsTest, ExitAfterSchemeChangesAsksOnlyQ4) {
+    state.colorSet.schemeDataDirty = true;
+    prompts.answer(QStringLiteral("no"));
+    click(1);
+    EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(ColorSetCommandsTest, ExitAfterStoringAsksQ2ThenQ3AndSaves) {
+    click(1036);
+    const QString file = path(QStringLiteral("exit.txt"));
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(file);
+    click(1);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave}));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ColorSetCommandsTest, CloseBoxAsksTheSameQuestionsAsExit) {
+    click(1036);
+    prompts.answer(QStringLiteral("no"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSetChange)});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ColorSetCommandsTest, ResetAfterStoringAsksAndEmptiesEverything) {
+    state.colorSet.pageCount = 5;
+    click(1036);
+    prompts.answer(QStringLiteral("no"));
+    click(1069);
+    EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSetChange)});
+    for (int id = 1058; id <= 1067; ++id) EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
+    EXPECT_EQ(state.colorSet.pageCount, 0);
+    EXPECT_FALSE(state.colorSet.colorSetDirty);
+    // The main colour stays.
+    EXPECT_EQ(webCode()->text(), QStringLiteral("#8EAEEC"));
+}
+
+// Runs `body` while the process may not write files beyond `limit` bytes, as on a full disk.
+template <class F>
+void WithFileSizeLimit(rlim_t limit, F body) {
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    body();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+}
+
+TEST_F(ColorSetCommandsTest, AFullDiskKeepsTheOldFileAndTheUnsavedState) {
+    const QString file = path(QStringLiteral("set.txt"));
+    prompts.answer(file);
+    click(1056);
+    const QByteArray before = FileBytes(file);
+    const QByteArray settingsBefore = settings();
+
+    typeCode(QStringLiteral("#FF0000"));
+    click(1036);
+    prompts.clear();
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(file);
+    WithFileSizeLimit(200, [&] { click(1056); });
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave, Tell(kCannotSave)}));
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(settings(), settingsBefore);
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
+    EXPECT_EQ(state.colorSetPath, file);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("ZR.ini"), QStringLiteral("set.txt")}));
+}
+
+TEST_F(ColorSetCommandsTest, AFailedSaveOnExitKeepsTheWindowOpenAndTheSetUnsaved) {
+    click(1036);
+    prompts.answer(QStringLiteral("yes"));  // Q2
+    prompts.answer(QStringLiteral("yes"));  // Q3
+    prompts.answer(folder.path());          // a folder in place of the file
+    click(1);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave, Tell(kCannotSave)}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
+}
+
+TEST_F(ColorSetCommandsTest, SaveIntoAMissingFolderFailsWithTheMessage) {
+    prompts.answer(path(QStringLiteral("no/such/folder/set.txt")));
+    click(1056);
+    EXPECT_EQ(prompts.asked(), (QStringList{kSave, Tell(kCannotSave)}));
+    EXPECT_EQ(state.colorSetPath, QString());
+}
+
+}  // namespace
+}  // namespace chromavo

@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/capture_slider.h"
+#include "app/dialog_builder.h"
+#include "colour/conversions.h"
+#include "document/cp932.h"
+#include "qt_printers.h"
+#include "scheme/scheme_checker.h"
+#include "scripted_prompts.h"
+#include "window_helpers.h"
+
+namespace chromavo {
+namespace {
+
+using testing::CentrePixel;
+using testing::ChooseComboItem;
+using testing::ReleaseSliderAt;
+using testing::ScriptedPrompts;
+
+std::string Bytes(const char* utf8) { return *Utf8ToCp932(utf8); }
+
+// Ten set colours with simple hues: red, yellow, green, cyan, blue, magenta, grey, white, black, orange.
+ColorSet SampleSet(int pages) {
+    ColorSet set;
+    const ColorTriple colours[10] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},   {0, 255, 255},   {0, 0, 255},
+                                     {255, 0, 255}, {128, 128, 128}, {255, 255, 255}, {0, 0, 0}, {255, 128, 0}};
+    for (std::size_t i = 0; i < 10; ++i) {
+        set.setColors[i] = colours[i];
+        set.setColorHue[i] = RgbToHsb(colours[i]).x;
+    }
+    set.pageCount = pages;
+    for (int p = 0; p < pages; ++p) {
+        SchemePage& page = set.pages[static_cast<std::size_t>(p)];
+        page.slotColor = {1, 5, 2, 3, 4};
+        page.pageAuthor = Bytes("作者") + std::to_string(p + 1);
+        page.pageTitle = Bytes("題名") + std::to_string(p + 1);
+    }
+    set.setAuthor = Bytes("表ソ太郎");
+    set.setTitle = Bytes("春");
+    return set;
+}
+
+class CheckerTest : public ::testing::Test {
+protected:
+    // Opens the checker on `set` as the main window does.
+    void open(ColorSet set) {
+        state.colorSet = std::move(set);
+        checker = std::make_unique<Arrange>(state, prompts);
+        checker->OnInitDialog();
+        checker->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(checker.get()));
+    }
+
+    template <class T>
+    T* control(int id) {
+        T* c = ControlById<T>(checker.get(), id);
+        EXPECT_NE(c, nullptr) << "control " << id;
+        return c;
+    }
+    QString text(int id) {
+        if (auto* edit = ControlById<QLineEdit>(checker.get(), id)) return edit->text();
+        return control<QLabel>(id)->text();
+    }
+    QColor pixel(int id) { return CentrePixel(checker.get(), control<QWidget>(id)); }
+    void click(int id) { QTest::mouseClick(control<QAbstractButton>(id), Qt::LeftButton); }
+    void settle() { QApplication::processEvents(); }
+    // Replaces the page field's text by typing `typed`.
+    void typePage(const QString& typed) {
+        QLineEdit* field = control<QLineEdit>(1131);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+    }
+    void typeInto(int id, const QString& typed) {
+        QLineEdit* edit = control<QLineEdit>(id);
+        edit->setFocus();
+        edit->end(false);
+        for (QChar ch : typed) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(edit, ch.toLatin1());
+            } else {
+                testing::CommitText(edit, QString(ch));
+            }
+        }
+    }
+    int page() const { return state.colorSet.currentPage + 1; }
+    QStringList combos() {
+        QStringList shown;
+        for (int id : {1071, 1089, 1090, 1092, 1091}) shown << control<QComboBox>(id)->currentText();
+        return shown;
+    }
+    QStringList coordinateLabels() {
+        QStringList shown;
+        for (int id : {1094, 1095, 1096, 1114, 1121}) shown << text(id);
+        return shown;
+    }
+
+    AppState state;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Arrange> checker;
+};
+
+TEST_F(CheckerTest, OpensOnTheRememberedPageShowingEverything) {
+    ColorSet set = SampleSet(3);
+    set.currentPage = 1;
+    set.setColors[9] = {254.9, 0.4, 128.5};
+    set.setColorHue[9] = RgbToHsb(set.setColors[9]).x;
+    open(std::move(set));
+    EXPECT_EQ(checker->windowTitle(), QStringLiteral("配色の確認"));
+    EXPECT_EQ(text(1131), QStringLiteral("2"));
+    EXPECT_EQ(text(1130), QStringLiteral("/ 3"));
+    EXPECT_EQ(text(1132), QStringLiteral("表示中/全ページ"));
+    EXPECT_EQ(text(1100), QStringLiteral("表ソ太郎"));
+    EXPECT_EQ(text(1101), QStringLiteral("春"));
+    EXPECT_EQ(text(1102), QStringLiteral("作者2"));
+    EXPECT_EQ(text(1103), QStringLiteral("題名2"));
+    EXPECT_EQ(combos(), (QStringList{"1", "5", "2", "3", "4"}));
+    EXPECT_EQ(coordinateLabels(), (QStringList{"HSB(   0, 100, 100 )", "HSB( 240, 100, 100 )",
+                                               "HSB(  60, 100, 100 )", "HSB( 120, 100, 100 )",
+                                               "HSB( 180, 100, 100 )"}));
+    EXPECT_EQ(text(1085), QStringLiteral(" 240"));
+    EXPECT_EQ(text(1086), QStringLiteral("  60"));
+    EXPECT_EQ(text(1087), QStringLiteral("  60"));
+    const QStringList hues{"  0", " 60", "120", "180", "240", "300", "  0", "  0", "  0", "330"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(text(1075 + i), hues[i]) << i;
+    // Swatches and previews truncate each channel; labels round.
+    EXPECT_EQ(pixel(1067), QColor(254, 0, 128));
+    EXPECT_EQ(pixel(1070), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(1088), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(1074), QColor(0, 255, 0));
+    // Opening leaves the scheme data counting as unchanged.
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+    EXPECT_FALSE(control<QWidget>(1111)->isEnabled());
+    EXPECT_TRUE(control<QAbstractButton>(1104)->isChecked());
+    EXPECT_TRUE(control<QAbstractButton>(1123)->isChecked());
+}
+
+TEST_F(CheckerTest, NoSchemeDataOpensOnPageOneWithBlackPreviews) {
+    ColorSet set = SampleSet(0);
+    set.currentPage = 5;
+    open(std::move(set));
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(text(1131), QStringLiteral("1"));
+    EXPECT_EQ(text(1130), QStringLiteral("/ 0"));
+    EXPECT_EQ(combos(), (QStringList{"0", "0", "0", "0", "0"}));
+    for (int id : {1070, 1088, 1072, 1074, 1073}) EXPECT_EQ(pixel(id), QColor(Qt::black)) << id;
+    click(1097);
+    EXPECT_EQ(page(), 1);
+    click(1098);
+    EXPECT_EQ(page(), 1);
+}
+
+// Page turning: the pages in use, where the window opens, the button pressed (or none) and where it ends.
+struct PageTurn {
+    const char* name;
+    int pageCount;
+    int openOn;  // 0-based, as remembered
+    QList<int> buttons;
+    QList<int> pagesAfter;  // 1-based, after each press
+};
+
+void PrintTo(const PageTurn& c, std::ostream* os) { *os << c.name; }
+
+class PageTurnTest : public CheckerTest, public ::testing::WithParamInterface<PageTurn> {};
+
+TEST_P(PageTurnTest, ButtonsStayWithinTheReachablePages) {
+    const PageTurn& c = GetParam();
+    ColorSet set = SampleSet(c.pageCount);
+    set.currentPage = c.openOn;
+    open(std::move(set));
+    for (int i = 0; i < c.buttons.size(); ++i) {
+        click(c.buttons[i]);
+        EXPECT_EQ(page(), c.pagesAfter[i]) << "press " << i;
+        EXPECT_EQ(text(1131), QString::number(c.pagesAfter[i]));
+    }
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, PageTurnTest,
+    ::testing::Values(PageTurn{"ToTheBlankPageAfterTheLast", 3, 2, {1097, 1097, 1098}, {4, 4, 3}},
+                      PageTurn{"LastOfAHundred", 100, 99, {1097, 1098}, {100, 99}},
+                      PageTurn{"FirstPageDown", 5, 0, {1098, 1097}, {1, 2}},
+                      PageTurn{"RememberedBeyondTheSet", 3, 7, {}, {}},
+                      PageTurn{"OpensAfterTheLast", 3, 7, {1098}, {3}}),
+    [](const ::testing::TestParamInfo<PageTurn>& info) { return std::string(info.param.name); });
+
+TEST_F(CheckerTest, RememberedPageBeyondTheSetOpensAfterTheLast) {
+    ColorSet set = SampleSet(3);
+    set.currentPage = 7;
+    open(std::move(set));
+    EXPECT_EQ(page(), 4);
+    EXPECT_EQ(text(1131), QStringLiteral("4"));
+}
+
+TEST_F(CheckerTest, PageFieldBringsTypedNumbersIntoRange) {
+    open(SampleSet(5));
+    typePage(QStringLiteral("0"));
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(text(1131), QStringLiteral("1"));
+    typePage(QStringLiteral("101"));
+    EXPECT_EQ(page(), 6);
+    EXPECT_EQ(text(1131), QStringLiteral("6"));
+    EXPECT_EQ(text(1102), QStringLiteral("配色の作者氏名を入力して下さい"));
+    typePage(QStringLiteral("12"));  // "1" shows page 1, then "12" the page after the last
+    EXPECT_EQ(page(), 6);
+    EXPECT_EQ(text(1131), QStringLiteral("6"));
+    typePage(QStringLiteral("3"));
+    EXPECT_EQ(page(), 3);
+    EXPECT_EQ(text(1102), QStringLiteral("作者3"));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+}
+
+TEST_F(CheckerTest, PageFieldValidationMessages) {
+    open(SampleSet(5));
+    typePage(QStringLiteral("x"));
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: 整数を入力してください。")});
+    EXPECT_EQ(page(), 1);
+    // After the message the field's text is selected, so the next key replaces it.
+    QTest::keyClicks(control<QLineEdit>(1131), QStringLiteral("2"));
+    EXPECT_EQ(page(), 2);
+    prompts.clear();
+    // Pasted numbers outside 0..101 are named, then brought into the reachable pages.
+    QLineEdit* field = control<QLineEdit>(1131);
+    field->selectAll();
+    field->insert(QStringLiteral("-4"));
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("warn: 0 から 101 までの整数を入力してください。")});
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(text(1131), QStringLiteral("1"));
+    prompts.clear();
+    field->selectAll();
+    field->insert(QStringLiteral("250"));
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("warn: 0 から 101 までの整数を入力してください。")});
+    EXPECT_EQ(page(), 6);
+    EXPECT_EQ(text(1131), QStringLiteral("6"));
+    prompts.clear();
+    prompts.clear();
+    typePage(QStringLiteral("4x"));  // characters after the digits do not count
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(page(), 4);
+    // 起動画面 with an invalid field shows the message and stays open.
+    typePage(QStringLiteral("y"));
+    prompts.clear();
+    click(1);
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: 整数を入力してください。")});
+    EXPECT_TRUE(checker->isVisible());
+}
+
+TEST_F(CheckerTest, ChoosingAColourOnThePageAfterTheLastAddsIt) {
+    ColorSet set = SampleSet(3);
+    set.currentPage = 3;
+    open(std::move(set));
+    ChooseComboItem(control<QComboBox>(1071), 5);
+    EXPECT_EQ(state.colorSet.pageCount, 4);
+    EXPECT_EQ(state.colorSet.pages[3].slotColor[S2L], 5);
+    EXPECT_EQ(text(1130), QStringLiteral("/ 4"));
+    EXPECT_EQ(pixel(1070), QColor(0, 0, 255));
+    EXPECT_TRUE(state.colorSet.schemeEdited);
+    // On a page in use the count stays.
+    click(1098);
+    ChooseComboItem(control<QComboBox>(1092), 0);
+    EXPECT_EQ(state.colorSet.pageCount, 4);
+    EXPECT_EQ(pixel(1074), QColor(Qt::black));
+    EXPECT_EQ(text(1114), QStringLiteral("HSB(   0,   0,   0 )"));
+}
+
+TEST_F(CheckerTest, ChoosingZeroOnTheBlankPageAlsoAddsIt) {
+    open(SampleSet(0));
+    ChooseComboItem(control<QComboBox>(1091), 0);
+    EXPECT_EQ(state.colorSet.pageCount, 1);
+}
+
+TEST_F(CheckerTest, ColourNumbersOutsideTheRangeShowAsEmpty) {
+    ColorSet set = SampleSet(1);
+    set.pages[0].slotColor = {11, -3, 99, 2, 10};
+    open(std::move(set));
+    EXPECT_EQ(combos(), (QStringList{"0", "0", "0", "2", "10"}));
+    EXPECT_EQ(pixel(1070), QColor(Qt::black));
+    EXPECT_EQ(pixel(1073), QColor(255, 128, 0));
+}
+
+TEST_F(CheckerTest, NotationChangesOnlyTheCoordinateLabels) {
+    ColorSet set = SampleSet(1);
+    set.setColors[0] = {254.5, 0.4, 128};
+    set.setColorHue[0] = RgbToHsb(set.setColors[0]).x;
+    open(std::move(set));
+    const QString difference = text(1085);
+    click(1122);
+    settle();
+    EXPECT_EQ(text(1094), QStringLiteral("RGB( 255,   0, 128 )"));
+    click(1137);
+    settle();
+    EXPECT_EQ(text(1094), QStringLiteral("Web( #FF0080 )"));
+    EXPECT_EQ(text(1095), QStringLiteral("Web( #0000FF )"));
+    EXPECT_EQ(text(1085), difference);
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+}
+
+TEST_F(CheckerTest, FineAdjustmentThroughTheSliders) {
+    ColorSet set = SampleSet(2);
+    // S3C: a colour of hue 350, saturation 40, brightness 100.
+    set.setColors[2] = HsbToRgb({350, 40, 100});
+    set.setColorHue[2] = 350;
+    open(std::move(set));
+    click(1108);  // S3C
+    EXPECT_TRUE(control<QWidget>(1111)->isEnabled());
+    EXPECT_TRUE(control<QWidget>(1120)->isEnabled());
+
+    ReleaseSliderAt(control<CaptureSlider>(1111), 20);
+    settle();
+    // The adjusted hue wraps to 10; the stored shift comes back to the slider's 20.
+    EXPECT_EQ(text(1118), QStringLiteral(" 20"));
+    EXPECT_EQ(control<CaptureSlider>(1111)->value(), 20);
+    EXPECT_EQ(state.colorSet.pages[0].fineAdjust[S3C].x, 20);
+    EXPECT_EQ(text(1114).left(9), QStringLiteral("HSB(  10,"));
+    EXPECT_TRUE(state.colorSet.schemeEdited);
+
+    ReleaseSliderAt(control<CaptureSlider>(1112), 200);
+    settle();
+    EXPECT_EQ(text(1119), QStringLiteral(" 60"));
+    ReleaseSliderAt(control<CaptureSlider>(1113), 150);
+    settle();
+    EXPECT_EQ(text(1120), QStringLiteral("-25"));
+    EXPECT_EQ(text(1114), QStringLiteral("HSB(  10, 100,  75 )"));
+
+    // Another position keeps the rewritten shift of S3C until S3C is chosen again.
+    click(1105);
+    settle();
+    EXPECT_NEAR(state.colorSet.pages[0].fineAdjust[S3C].x, -340, 1e-9);
+    click(1108);
+    settle();
+    EXPECT_EQ(state.colorSet.pages[0].fineAdjust[S3C].x, 20);
+
+    click(1110);  // clear
+    settle();
+    EXPECT_EQ(state.colorSet.pages[0].fineAdjust[S3C], (FineAdjust{0, 0, 0}));
+    EXPECT_EQ(text(1118), QStringLiteral("  0"));
+    EXPECT_EQ(text(1119), QStringLiteral("  0"));
+
+    click(1104);  // 非選択
+    EXPECT_FALSE(control<QWidget>(1111)->isEnabled());
+    EXPECT_FALSE(control<QWidget>(1110)->isEnabled());
+}
+
+TEST_F(CheckerTest, EmptyPositionChosenShowsTheAdjustmentLimitedToTheRanges) {
+    ColorSet set = SampleSet(2);
+    set.pages[1].slotColor[S3C] = 0;
+    set.pages[1].fineAdjust[S3C] = {0, 30, 150};
+    open(std::move(set));
+    click(1108);
+    click(1097);  // to page 2, where S3C is empty
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(control<CaptureSlider>(1112)->value(), 60);
+    EXPECT_EQ(control<CaptureSlider>(1113)->value(), 200);
+    EXPECT_EQ(text(1120), QStringLiteral(" 100"));
+    EXPECT_EQ(pixel(1074), QColor(Qt::black));
+}
+
+TEST_F(CheckerTest, TypedTextsStayWithTheirPage) {
+    open(SampleSet(3));
+    typeInto(1102, QStringLiteral("さん"));
+    EXPECT_TRUE(state.colorSet.schemeEdited);
+    EXPECT_TRUE(state.textsPending);
+    click(1097);
+    EXPECT_EQ(state.colorSet.pages[0].pageAuthor, Bytes("作者1さん"));
+    EXPECT_EQ(text(1102), QStringLiteral("作者2"));
+    // The set's title is one for all pages.
+    typeInto(1101, QStringLiteral("夏"));
+    click(1098);
+    EXPECT_EQ(state.colorSet.setTitle, Bytes("春夏"));
+    EXPECT_EQ(text(1101), QStringLiteral("春夏"));
+    // Typed text is kept when the page field changes the page.
+    typeInto(1103, QStringLiteral("!"));
+    typePage(QStringLiteral("3"));
+    EXPECT_EQ(state.colorSet.pages[0].pageTitle, Bytes("題名1!"));
+    EXPECT_EQ(text(1103), QStringLiteral("題名3"));
+}
+
+TEST_F(CheckerTest, LeavingStoresTypedText) {
+    open(SampleSet(1));
+    typeInto(1100, QStringLiteral("様"));
+    click(1);
+    EXPECT_FALSE(checker->isVisible());
+    EXPECT_EQ(checker->result(), QDialog::Accepted);
+    EXPECT_EQ(state.colorSet.setAuthor, Bytes("表ソ太郎様"));
+}
+
+TEST_F(CheckerTest, TheCloseBoxStoresTypedTextToo) {
+    open(SampleSet(1));
+    typeInto(1103, QStringLiteral("改"));
+    EXPECT_TRUE(checker->close());
+    EXPECT_EQ(state.colorSet.pages[0].pageTitle, Bytes("題名1改"));
+}
+
+TEST_F(CheckerTest, TextFieldsTakeOnlyWhatTheFileCanHold) {
+    open(SampleSet(1));
+    QLineEdit* title = control<QLineEdit>(1103);
+    title->clear();
+    // A character outside code page 932 is refused; 254 bytes is the limit (127 double-byte characters).
+    testing::CommitText(title, QStringLiteral("€"));
+    EXPECT_EQ(title->text(), QString());
+    testing::CommitText(title, QString(127, QChar(0x3042)));
+    EXPECT_EQ(title->text().size(), 127);
+    testing::CommitText(title, QStringLiteral("あ"));
+    QTest::keyClick(title, 'a');
+    EXPECT_EQ(title->text().size(), 127);
+    click(1097);
+    EXPECT_EQ(state.colorSet.pages[0].pageTitle.size(), 254u);
+}
+
+TEST_F(CheckerTest, EnterAndEscapeDoNothing) {
+    open(SampleSet(2));
+    for (int id : {1100, 1131, 1097, 1}) {
+        QWidget* w = control<QWidget>(id);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(checker->isVisible());
+    EXPECT_EQ(page(), 1);
+}
+
+// Which handlers mark the scheme data as changed: only the user's edits do.
+TEST_F(CheckerTest, OnlyTheUsersEditsMarkTheSchemeData) {
+    const std::vector<std::pair<const char*, std::pair<std::function<void()>, bool>>> cases{
+        {"page forward", {[&] { click(1097); }, false}},
+        {"page back", {[&] { click(1098); }, false}},
+        {"page typed", {[&] { typePage(QStringLiteral("2")); }, false}},
+        {"notation", {[&] { click(1122); }, false}},
+        {"position chosen", {[&] { click(1106); }, false}},
+        {"jpeg box", {[&] { click(1125); }, false}},
+        {"colour chosen", {[&] { ChooseComboItem(control<QComboBox>(1089), 7); }, true}},
+        {"text typed", {[&] { typeInto(1100, QStringLiteral("x")); }, true}},
+        {"slider released", {[&] { ReleaseSliderAt(control<CaptureSlider>(1113), 20); }, true}},
+        {"cleared", {[&] { click(1110); }, true}},
+    };
+    for (const auto& [name, c] : cases) {
+        open(SampleSet(3));
+        click(1105);  // a position is chosen, so that the sliders and the clear button are enabled
+        ASSERT_FALSE(state.colorSet.schemeEdited) << name;
+        c.first();
+        settle();
+        EXPECT_EQ(state.colorSet.schemeEdited, c.second) << name;
+    }
+}
+
+TEST_F(CheckerTest, ARefreshRunNormalisesEveryPageUnseen) {
+    ColorSet set = SampleSet(3);
+    set.pages[2].fineAdjust[S2L] = {-0.4, 150, -5};  // red: hue 0, S 100, B 100
+    set.schemeRefreshRun = true;
+    state.colorSet = std::move(set);
+    Arrange unseen(state, prompts);
+    bool shown = false;
+    unseen.installEventFilter(new testing::ShowWatcher(&unseen, &shown));
+    unseen.run();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(state.colorSet.pages[2].fineAdjust[S2L], (FineAdjust{0, 0, -5}));
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+}  // namespace
+}  // namespace chromavo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QSlider>
+#include <QWidget>
+
+#include "qt_printers.h"
+
+namespace chromavo::testing {
+
+// Drags the slider's thumb with the mouse, a pixel at a time, until it reaches or passes `value`; lets go when
+// `release`. Answers the position the thumb reached.
+int DragSliderTowards(QSlider* slider, int value, bool release = true);
+// Moves the thumb to `value` with the arrow keys (which store nothing), then clicks on the thumb and lets go
+// there, as a user ends a drag on a value that a narrow slider cannot reach pixel by pixel.
+void ReleaseSliderAt(QSlider* slider, int value);
+// Types text that needs an input method (kanji, full-width digits) as the input method commits it.
+void CommitText(QWidget* widget, const QString& text);
+// Presses and releases the left button beside the thumb: before it when `before`, after it otherwise.
+void ClickBesideThumb(QSlider* slider, bool before);
+// The colour of the pixel at the centre of `control`, as the window shows it.
+QColor CentrePixel(QWidget* window, QWidget* control);
+QString LabelText(QWidget* window, int id);
+
+}  // namespace chromavo::testing
+
+class QComboBox;
+
+namespace chromavo::testing {
+
+// Opens the drop-down list, moves to the item with the arrow keys and takes it with Enter.
+void ChooseComboItem(QComboBox* combo, int index);
+
+}  // namespace chromavo::testing
+
+#include <QEvent>
+#include <QObject>
+
+namespace chromavo::testing {
+
+// Notes whether the watched widget was ever shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QObject* parent, bool* shown) : QObject(parent), m_shown(shown) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) *m_shown = true;
+        return false;
+    }
+
+private:
+    bool* m_shown;
+};
+
+}  // namespace chromavo::testing

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian packages only), builds Chromavo with CMake and Ninja (Release), then either
+# starts the program (`run`) or runs the whole test suite (`test`).
+set -euo pipefail
+
+mode="${1:-run}"
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${CHROMAVO_BUILD_DIR:-$top/build}"
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  fonts-ipafont-gothic
+  libjpeg62-turbo-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHROMAVO_WERROR="$werror"
+cmake --build "$build"
+
+case "$mode" in
+  run)
+    exec "$build/app/chromavo"
+    ;;
+  test)
+    ctest --test-dir "$build" --output-on-failure --timeout 900
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
