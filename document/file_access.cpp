@@ -23,6 +23,15 @@ bool SaveFileAtomically(const QString& path, std::string_view bytes) {
     return file.commit();
 }
 
+bool CanWriteFile(const QString& path) {
+    if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.cancelWriting();
+    file.commit();
+    return true;
+}
+
 std::optional<std::string> LoadFile(const QString& path) {
     if (path.isEmpty() || QFileInfo(path).isDir())
         return std::nullopt;

@@ -12,6 +12,9 @@ namespace chromavo {
 // was.
 bool SaveFileAtomically(const QString& path, std::string_view bytes);
 
+// Whether the file could be written now: a temporary file can be made beside it. Nothing is changed.
+bool CanWriteFile(const QString& path);
+
 // The whole file, or nothing when it cannot be opened or read (a missing file, a folder, no permission).
 std::optional<std::string> LoadFile(const QString& path);
 

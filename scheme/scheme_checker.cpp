@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QEventLoop>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -19,6 +21,10 @@
 #include "app/swatch.h"
 #include "colour/device_color.h"
 #include "document/cp932.h"
+#include "document/color_set_commands.h"
+#include "document/file_access.h"
+#include "output/report_writer.h"
+#include "output/window_picture.h"
 #include "scheme/page_field.h"
 
 namespace chromavo {
@@ -44,15 +50,31 @@ constexpr int kPageCaptionId = 1132;
 constexpr int kJpgBoxId = 1125;
 constexpr int kDataBoxId = 1126;
 constexpr int kOkId = 1;
+constexpr int kSavePictureId = 1093;
+constexpr int kRunId = 1124;
 
 const QString kNotAnInteger = QStringLiteral("整数を入力してください。");
 const QString kPageOutOfRange = QStringLiteral("0 から 101 までの整数を入力してください。");
+const QString kNoSchemeData = QStringLiteral("配色データがありません。");
+const QString kJpgDone = QStringLiteral("JPGファイルの出力が完了しました。");
+const QString kJpgAndDataDone = QStringLiteral("JPGファイルと「配色データ」の出力が完了しました。");
+const QString kDataDone = QStringLiteral("「配色データ」の出力が完了しました。");
+const QString kJpegError = QStringLiteral("Error storing JPEG file");
+const QString kPictureFilter = QStringLiteral("画像ファイル(*.jpg)");
+const QString kRunCaption = QStringLiteral("実行");
+const QString kStopCaption = QStringLiteral("停止");
 
 // Accepts only what code page 932 holds as itself, at most 254 bytes of it, so that what is shown is saved.
+// Input methods often type look-alikes that Windows maps on its own; they become the characters the file can
+// hold, visibly.
 class Cp932Validator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
+        static const std::pair<char16_t, char16_t> kLookAlikes[] = {
+            {0x301C, 0xFF5E}, {0x2212, 0xFF0D}, {0x2014, 0x2015}, {0x2016, 0x2225},
+            {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}};
+        for (const auto& [from, to] : kLookAlikes) input.replace(QChar(from), QChar(to));
         const std::optional<std::string> bytes = Utf8ToCp932(input.toStdString());
         return (bytes && bytes->size() <= kMaxTextBytes) ? Acceptable : Invalid;
     }
@@ -99,6 +121,7 @@ Arrange::Arrange(AppState& state, Prompts& prompts, QWidget* parent)
     m_coordGroup = findChild<QButtonGroup*>(QStringLiteral("group1123"));
     m_jpgBox = ControlById<QCheckBox>(this, kJpgBoxId);
     m_dataBox = ControlById<QCheckBox>(this, kDataBoxId);
+    m_runButton = ControlById<QPushButton>(this, kRunId);
 
     qApp->installEventFilter(this);
     connectHandlers();
@@ -124,6 +147,9 @@ void Arrange::connectHandlers() {
     connect(ControlById<QPushButton>(this, kPageBackId), &QPushButton::clicked, this, [this] { OnPageBack(); });
     connect(m_pageField, &QLineEdit::textChanged, this, [this] { OnPageFieldChanged(); });
     connect(ControlById<QPushButton>(this, kOkId), &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(ControlById<QPushButton>(this, kSavePictureId), &QPushButton::clicked, this,
+            [this] { saveWindowPicture(); });
+    connect(m_runButton, &QPushButton::clicked, this, [this] { OnRunClicked(); });
     connect(m_jpgBox, &QCheckBox::clicked, this, [this] { readControls(); });
     connect(m_dataBox, &QCheckBox::clicked, this, [this] { readControls(); });
 }
@@ -327,6 +353,10 @@ void Arrange::OnOK() {
 
 // The close box keeps typed text as 起動画面 does.
 void Arrange::closeEvent(QCloseEvent* event) {
+    if (m_runInProgress) {
+        event->ignore();
+        return;
+    }
     if (m_state.textsPending) storeTexts();
     done(QDialog::Rejected);
     event->accept();
@@ -336,6 +366,7 @@ void Arrange::closeEvent(QCloseEvent* event) {
 void Arrange::reject() {}
 
 bool Arrange::eventFilter(QObject* watched, QEvent* event) {
+    if (blocksInputDuringRun(watched, event)) return true;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -438,6 +469,135 @@ void Arrange::invalidate() {
         m_invalidated = false;
         paintChecker();
     });
+}
+
+// While a run goes on, only its button takes input; the other controls keep their look for the pictures.
+bool Arrange::blocksInputDuringRun(QObject* watched, QEvent* event) const {
+    if (!m_runInProgress || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this || widget == m_runButton) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::ShortcutOverride: return true;
+        default: return false;
+    }
+}
+
+void Arrange::setRunDelays(int plainMilliseconds, int outputMilliseconds) {
+    m_plainDelay = plainMilliseconds;
+    m_outputDelay = outputMilliseconds;
+}
+
+void Arrange::saveWindowPicture() {
+    // A picture taken during a run shows the button as it reads outside a run.
+    const QString caption = m_runButton->text();
+    m_runButton->setText(kRunCaption);
+    const WindowPicture picture = CaptureWindow(this);
+    m_runButton->setText(caption);
+    writeJpeg(picture.bmp);
+    QApplication::clipboard()->setImage(picture.image);
+}
+
+int Arrange::writeJpeg(const BmpImage& bmp) {
+    QString path;
+    if (m_runInProgress && m_jpgOutput) {
+        path = RunPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
+    } else if (!m_runInProgress) {
+        path = m_prompts.saveFileName(this, kPictureFilter, QStringLiteral("jpg"));
+        if (path.isEmpty()) return 0;
+    } else {
+        return 0;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = WriteJpegFile(path, bmp);
+    QApplication::restoreOverrideCursor();
+    if (written) return 1;
+    m_prompts.tell(this, kJpegError);
+    return 0;
+}
+
+void Arrange::OnRunClicked() {
+    if (m_runInProgress) {
+        m_stopRequested = true;
+        if (m_runWait) m_runWait->quit();
+        return;
+    }
+    runSlideshow();
+}
+
+void Arrange::runSlideshow() {
+    ColorSet& set = m_state.colorSet;
+    int delay = m_plainDelay;
+    const bool edited = set.schemeEdited;
+    if (set.pageCount == 0) {
+        m_prompts.tell(this, kNoSchemeData);
+        return;
+    }
+    const int start = set.currentPage;
+    if (m_jpgOutput || m_dataOutput) delay = m_outputDelay;
+
+    std::optional<ReportWriter> report;
+    QString reportPath;
+    if (m_dataOutput) {
+        reportPath = m_state.outputFolder + QString::fromStdString(ReportWriter::FileName(m_coordMode));
+        if (!CanWriteFile(reportPath)) {
+            m_prompts.tell(this, messages::kCannotSave);
+            return;
+        }
+        report.emplace(m_coordMode);
+    }
+    m_runInProgress = 1;
+    m_stopRequested = false;
+    m_runButton->setText(kStopCaption);
+    storePendingTexts();
+    if (report) report->writeHeader(set);
+
+    for (int i = start; i < set.pageCount && !m_stopRequested; ++i) {
+        showRunPage(i);
+        if (m_jpgOutput) saveWindowPicture();
+        if (report) report->writePage(set, i, m_work);
+        waitDuringRun(delay);
+    }
+    const bool stopped = m_stopRequested;
+    bool reportWritten = true;
+    if (report) reportWritten = SaveFileAtomically(reportPath, report->bytes());
+
+    m_runInProgress = 0;
+    m_stopRequested = false;
+    m_runButton->setText(kRunCaption);
+    showRunPage(start);
+    if (!reportWritten) {
+        m_prompts.tell(this, messages::kCannotSave);
+    } else if (!stopped) {
+        if (m_jpgOutput && m_dataOutput) {
+            m_prompts.tell(this, kJpgAndDataDone);
+        } else if (m_jpgOutput) {
+            m_prompts.tell(this, kJpgDone);
+        } else if (m_dataOutput) {
+            m_prompts.tell(this, kDataDone);
+        }
+    }
+    set.schemeEdited = edited;
+}
+
+// Shows a page as the page-forward step does, with the page given.
+void Arrange::showRunPage(int page) { showPage(page); }
+
+// The window stays painted while it waits, and the stop button ends the wait at once.
+void Arrange::waitDuringRun(int milliseconds) {
+    if (m_stopRequested) return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    m_runWait = &loop;
+    loop.exec();
+    m_runWait = nullptr;
 }
 
 void Arrange::enableAdjustControls(bool enable) {

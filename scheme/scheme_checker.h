@@ -5,9 +5,11 @@
 #include <array>
 #include <string>
 
+#include "output/jpeg_writer.h"
 #include "scheme/page_computation.h"
 
 class QButtonGroup;
+class QEventLoop;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,6 +39,15 @@ public:
 
     // Recomputes the page and brings every control up to date at once.
     void paintChecker();
+
+    // 画面保存: the window's picture as a JPEG file and on the clipboard.
+    void saveWindowPicture();
+    // 実行: shows every page from the one on display to the last, writing pictures and the report as ticked;
+    // while it runs, the button stops it after the current page.
+    void runSlideshow();
+    bool runInProgress() const { return m_runInProgress != 0; }
+    // The waits between pages: a plain slideshow's, and a run's that writes pictures or the report.
+    void setRunDelays(int plainMilliseconds, int outputMilliseconds);
 
     int coordMode() const { return m_coordMode; }
     int fineAdjustSlot() const { return m_fineAdjustSlot; }
@@ -70,6 +81,14 @@ private:
     void OnPageBack();
     void OnPageFieldChanged();
     void OnOK();
+    void OnRunClicked();
+
+    // Writes the picture as a JPEG file: during a run with JPG出力 under its page's name, otherwise where the
+    // save dialog says. Answers 1 when a file was written.
+    int writeJpeg(const BmpImage& bmp);
+    void showRunPage(int page);
+    void waitDuringRun(int milliseconds);
+    bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
 
     void showPage(int page);
     void storePendingTexts();
@@ -108,6 +127,12 @@ private:
     QButtonGroup* m_coordGroup = nullptr;
     QCheckBox* m_jpgBox = nullptr;
     QCheckBox* m_dataBox = nullptr;
+    QPushButton* m_runButton = nullptr;
+
+    int m_plainDelay = 3000;
+    int m_outputDelay = 100;
+    bool m_stopRequested = false;
+    QEventLoop* m_runWait = nullptr;
 
     // While the window writes its controls through data exchange, their change handlers do nothing.
     bool m_exchanging = false;

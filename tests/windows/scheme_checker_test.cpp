@@ -17,99 +17,20 @@
 #include "document/cp932.h"
 #include "qt_printers.h"
 #include "scheme/scheme_checker.h"
+#include "checker_fixture.h"
 #include "scripted_prompts.h"
 #include "window_helpers.h"
 
 namespace chromavo {
 namespace {
 
+using testing::Bytes;
 using testing::CentrePixel;
+using testing::CheckerTest;
+using testing::SampleSet;
 using testing::ChooseComboItem;
 using testing::ReleaseSliderAt;
 using testing::ScriptedPrompts;
-
-std::string Bytes(const char* utf8) { return *Utf8ToCp932(utf8); }
-
-// Ten set colours with simple hues: red, yellow, green, cyan, blue, magenta, grey, white, black, orange.
-ColorSet SampleSet(int pages) {
-    ColorSet set;
-    const ColorTriple colours[10] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},   {0, 255, 255},   {0, 0, 255},
-                                     {255, 0, 255}, {128, 128, 128}, {255, 255, 255}, {0, 0, 0}, {255, 128, 0}};
-    for (std::size_t i = 0; i < 10; ++i) {
-        set.setColors[i] = colours[i];
-        set.setColorHue[i] = RgbToHsb(colours[i]).x;
-    }
-    set.pageCount = pages;
-    for (int p = 0; p < pages; ++p) {
-        SchemePage& page = set.pages[static_cast<std::size_t>(p)];
-        page.slotColor = {1, 5, 2, 3, 4};
-        page.pageAuthor = Bytes("作者") + std::to_string(p + 1);
-        page.pageTitle = Bytes("題名") + std::to_string(p + 1);
-    }
-    set.setAuthor = Bytes("表ソ太郎");
-    set.setTitle = Bytes("春");
-    return set;
-}
-
-class CheckerTest : public ::testing::Test {
-protected:
-    // Opens the checker on `set` as the main window does.
-    void open(ColorSet set) {
-        state.colorSet = std::move(set);
-        checker = std::make_unique<Arrange>(state, prompts);
-        checker->OnInitDialog();
-        checker->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(checker.get()));
-    }
-
-    template <class T>
-    T* control(int id) {
-        T* c = ControlById<T>(checker.get(), id);
-        EXPECT_NE(c, nullptr) << "control " << id;
-        return c;
-    }
-    QString text(int id) {
-        if (auto* edit = ControlById<QLineEdit>(checker.get(), id)) return edit->text();
-        return control<QLabel>(id)->text();
-    }
-    QColor pixel(int id) { return CentrePixel(checker.get(), control<QWidget>(id)); }
-    void click(int id) { QTest::mouseClick(control<QAbstractButton>(id), Qt::LeftButton); }
-    void settle() { QApplication::processEvents(); }
-    // Replaces the page field's text by typing `typed`.
-    void typePage(const QString& typed) {
-        QLineEdit* field = control<QLineEdit>(1131);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, typed);
-    }
-    void typeInto(int id, const QString& typed) {
-        QLineEdit* edit = control<QLineEdit>(id);
-        edit->setFocus();
-        edit->end(false);
-        for (QChar ch : typed) {
-            if (ch.unicode() < 0x80) {
-                QTest::keyClick(edit, ch.toLatin1());
-            } else {
-                testing::CommitText(edit, QString(ch));
-            }
-        }
-    }
-    int page() const { return state.colorSet.currentPage + 1; }
-    QStringList combos() {
-        QStringList shown;
-        for (int id : {1071, 1089, 1090, 1092, 1091}) shown << control<QComboBox>(id)->currentText();
-        return shown;
-    }
-    QStringList coordinateLabels() {
-        QStringList shown;
-        for (int id : {1094, 1095, 1096, 1114, 1121}) shown << text(id);
-        return shown;
-    }
-
-    AppState state;
-    ScriptedPrompts prompts;
-    std::unique_ptr<Arrange> checker;
-};
 
 TEST_F(CheckerTest, OpensOnTheRememberedPageShowingEverything) {
     ColorSet set = SampleSet(3);
