@@ -66,7 +66,9 @@ TEST_P(StartUpTest, GreetsLoadsAndRemembers) {
     EXPECT_EQ(FileBytes(state.settingsPath), withFolder(c.settingsAfter));
     EXPECT_EQ(state.colorSet.currentPage, c.currentPage);
     EXPECT_EQ(checkerRuns, c.checkerRuns);
-    if (c.checkerRuns) EXPECT_EQ(checkerPages.value(0), c.currentPage);
+    if (c.checkerRuns) {
+        EXPECT_EQ(checkerPages.value(0), c.currentPage);
+    }
     EXPECT_EQ(state.colorSet.pageCount, c.setLoaded ? 5 : 0);
     EXPECT_EQ(pixel(1058), c.setLoaded ? QColor(10, 20, 30) : QColor(Qt::white));
     // Loading a set at start leaves the main colour alone.
