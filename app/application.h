@@ -1,13 +1,51 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
 class QApplication;
 
 namespace chromavo {
 
-// Loads Qt's Japanese texts (はい, いいえ, ...) and sets the dialog font for every window and message box.
+struct AppState;
+class AutomationServer;
+class CMyDlg;
+class Prompts;
+
+// Loads Qt's Japanese texts (はい, いいえ, ...), the dialog font and the program's icon for every window.
 void SetUpApplication(QApplication& app);
 
-// Start-up: runs the main window until it ends and answers the process's exit status.
-int RunChromavo(QApplication& app);
+// The application: start-up, the main window's run, and the automation server.
+class CMyApp {
+public:
+    CMyApp(AppState& state, Prompts& prompts);
+    ~CMyApp();
+
+    // Start-up up to the main window's construction: the automation switch, the session bus (needed only with
+    // a switch; without it the message of string 100 and false, and the process ends), the automation server
+    // or the activation file. The state's paths must be set.
+    bool InitInstance(const QStringList& arguments, const QString& programFilePath, QDBusConnection sessionBus);
+
+    // The main window's initialisation and modal run; while it is only hidden for an automation object, waits
+    // until it ends for good.
+    int Run();
+
+    CMyDlg* mainWindow() const { return m_window.get(); }
+    AutomationServer* automation() const { return m_automation.get(); }
+    // The command line without the automation switch.
+    const QString& commandLine() const { return m_commandLine; }
+
+private:
+    AppState& m_state;
+    Prompts& m_prompts;
+    std::unique_ptr<CMyDlg> m_window;
+    std::unique_ptr<AutomationServer> m_automation;
+    QString m_commandLine;
+};
+
+// String 100.
+extern const QString kAutomationStartFailed;
 
 }  // namespace chromavo

@@ -125,6 +125,7 @@ void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
     for (const ControlTemplate& c : t.controls) {
         QWidget* control = MakeControl(dialog, c, radioGroup);
         if (c.id != kNoId) control->setObjectName(QString::number(c.id));
+        if (c.id == kNoId && c.kind == ControlKind::Icon) control->setObjectName(QStringLiteral("icon"));
         QRect rect = units.toPixels(c.x, c.y, c.width, c.height);
         if (c.kind == ControlKind::ComboBox) rect.setHeight(control->sizeHint().height());
         control->setGeometry(rect);

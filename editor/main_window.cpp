@@ -1,12 +1,18 @@
 #include "editor/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/about_box.h"
 #include "app/app_state.h"
 #include "app/capture_slider.h"
 #include "app/dialog_builder.h"
@@ -35,6 +41,9 @@ constexpr int kLoadId = 1057;
 constexpr int kSaveComplementId = 1068;
 constexpr int kResetId = 1069;
 constexpr int kSchemeCheckerId = 1070;
+constexpr int kHelpId = 1033;
+
+const QString kAboutItem = QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...");
 
 void RunArrange(CMyDlg& window) {
     Arrange checker(window.state(), window.prompts(), &window);
@@ -70,6 +79,7 @@ CMyDlg::CMyDlg(AppState& state, Prompts& prompts, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildDialog(this, MainWindowTemplate());
+    setWindowIcon(ChromavoIcon());
 
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
         m_sliders[i] = ControlById<CaptureSlider>(this, kMainChannels[i].sliderId);
@@ -99,6 +109,7 @@ void CMyDlg::connectHandlers() {
         connect(m_sliders[i], &CaptureSlider::captureReleased, this,
                 [this, i] { OnSliderReleased(static_cast<int>(i)); });
     }
+    connect(ControlById<QPushButton>(this, kHelpId), &QPushButton::clicked, this, [this] { OpenHelp(); });
     connect(ControlById<QPushButton>(this, kSwitchId), &QPushButton::clicked, this, [this] { SwitchToComplement(); });
     for (std::size_t i = 0; i < kSetColorControls.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
@@ -213,13 +224,44 @@ void CMyDlg::SwitchToComplement() {
 
 void CMyDlg::RunSchemeChecker() { m_schemeChecker(*this); }
 
-bool CMyDlg::ExitAllowed() { return true; }
+bool CMyDlg::ExitAllowed() {
+    if (!m_autoProxy) return true;
+    hide();
+    return false;
+}
 
 bool CMyDlg::AskAndEnd(int result) {
     if (!m_commands.AskBeforeExit()) return false;
     if (!ExitAllowed()) return false;
+    m_ended = true;
     done(result);
+    Q_EMIT ended();
     return true;
+}
+
+void CMyDlg::EndByAutomation() {
+    m_ended = true;
+    done(QDialog::Rejected);
+    Q_EMIT ended();
+}
+
+void CMyDlg::OpenHelp() {
+    const QString path = FindBesideProgram(m_state, QStringLiteral("Chromavo.pdf"));
+    if (path.isEmpty()) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void CMyDlg::ShowAboutBox() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMyDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addSeparator();
+    QAction* about = menu.addAction(kAboutItem);
+    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(); });
+    menu.exec(event->globalPos());
 }
 
 void CMyDlg::OnOK() { AskAndEnd(QDialog::Accepted); }

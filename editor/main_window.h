@@ -69,9 +69,24 @@ public:
 
     // Whether the window may end now; with an automation object alive it only hides.
     bool ExitAllowed();
+    // The automation object that keeps the program alive, or nullptr.
+    void setAutoProxy(QObject* proxy) { m_autoProxy = proxy; }
+    QObject* autoProxy() const { return m_autoProxy; }
+    // Ends the window for good when the automation object's last holder let go.
+    void EndByAutomation();
+    bool hasEnded() const { return m_ended; }
+
+    // 説明: opens the operating instructions with the desktop's viewer; nothing happens when they are missing.
+    void OpenHelp();
+    void ShowAboutBox();
+
+Q_SIGNALS:
+    // The window has ended for good (not only hidden).
+    void ended();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -99,6 +114,8 @@ private:
     SchemeCheckerRunner m_schemeChecker;
     // Changes of the web-code field caused by binding it at start are not acted on.
     bool m_binding = true;
+    QObject* m_autoProxy = nullptr;
+    bool m_ended = false;
 };
 
 }  // namespace chromavo

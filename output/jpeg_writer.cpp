@@ -74,7 +74,6 @@ struct Compression {
     int width;
     int height;
     std::size_t stride;
-    JSAMPLE* scanline;  // room for one row of red-green-blue
     unsigned char* out;
     unsigned long outSize;
     bool destinationSet;
@@ -84,7 +83,8 @@ void SetUp(jpeg_compress_struct* cinfo, int width, int height) {
     cinfo->image_width = static_cast<JDIMENSION>(width);
     cinfo->image_height = static_cast<JDIMENSION>(height);
     cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_RGB;
+    // The rows go in as they lie in the picture: libjpeg-turbo reads blue-green-red itself.
+    cinfo->in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);
     jpeg_set_colorspace(cinfo, JCS_YCbCr);
     jpeg_set_quality(cinfo, kQuality, TRUE);
@@ -96,15 +96,6 @@ void SetUp(jpeg_compress_struct* cinfo, int width, int height) {
     cinfo->density_unit = kDotsPerInch;
     cinfo->X_density = kDensity;
     cinfo->Y_density = kDensity;
-}
-
-// Through plain locals, so that the compiler needs not reload the job's fields after every byte stored.
-void BgrToRgb(const std::uint8_t* bgr, JSAMPLE* rgb, int width) {
-    for (int x = 0; x < width; ++x) {
-        rgb[3 * x] = bgr[3 * x + 2];
-        rgb[3 * x + 1] = bgr[3 * x + 1];
-        rgb[3 * x + 2] = bgr[3 * x];
-    }
 }
 
 // Plain C from here on: the error handler jumps back into this frame.
@@ -127,12 +118,16 @@ bool Compress(Compression* job) {
     job->destinationSet = true;
     SetUp(&job->cinfo, job->width, job->height);
     jpeg_start_compress(&job->cinfo, TRUE);
-    JSAMPROW scanlines[1] = {job->scanline};
+    // The picture's rows lie bottom row first; the top row goes in first. libjpeg reads, never writes, them.
+    constexpr int kBatch = 16;
+    JSAMPROW scanlines[kBatch];
     while (job->cinfo.next_scanline < job->cinfo.image_height) {
-        const std::uint8_t* bgr =
-            job->rows + (job->height - 1 - static_cast<int>(job->cinfo.next_scanline)) * job->stride;
-        BgrToRgb(bgr, job->scanline, job->width);
-        jpeg_write_scanlines(&job->cinfo, scanlines, 1);
+        const int first = static_cast<int>(job->cinfo.next_scanline);
+        int count = 0;
+        for (; count < kBatch && first + count < job->height; ++count) {
+            scanlines[count] = const_cast<JSAMPROW>(job->rows + (job->height - 1 - first - count) * job->stride);
+        }
+        jpeg_write_scanlines(&job->cinfo, scanlines, static_cast<JDIMENSION>(count));
     }
     jpeg_finish_compress(&job->cinfo);
     jpeg_destroy_compress(&job->cinfo);
@@ -165,9 +160,12 @@ int BmpImage::StrideFor(int width) {
                                                     : static_cast<int>(stride);
 }
 
-BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes) {
+namespace {
+
+// The headers and room for the rows, or an empty image when the sizes cannot make one.
+BmpImage EmptyBmp(const std::uint8_t* source, int width, int height, std::int64_t rowBytes, int pixelBytes) {
     BmpImage image;
-    if (rgbTopDown == nullptr || width <= 0 || height <= 0 || rowBytes < 3 * static_cast<std::int64_t>(width))
+    if (source == nullptr || width <= 0 || height <= 0 || rowBytes < pixelBytes * static_cast<std::int64_t>(width))
         return image;
     const std::int64_t stride = Stride64(width);
     const std::int64_t fileSize = kBmpHeaderBytes + stride * height;
@@ -185,14 +183,40 @@ BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int
     WriteLe32(bytes, kHeightOffset, static_cast<std::uint32_t>(height));
     WriteLe16(bytes, kPlanesOffset, 1);
     WriteLe16(bytes, kBitsOffset, 24);
+    return image;
+}
 
+}  // namespace
+
+BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes) {
+    BmpImage image = EmptyBmp(rgbTopDown, width, height, rowBytes, 3);
+    if (image.bytes.empty())
+        return image;
+    const std::int64_t stride = Stride64(width);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* rgb = rgbTopDown + static_cast<std::ptrdiff_t>(y) * rowBytes;
-        std::uint8_t* bgr = bytes.data() + kBmpHeaderBytes + (height - 1 - y) * stride;
+        std::uint8_t* bgr = image.bytes.data() + kBmpHeaderBytes + (height - 1 - y) * stride;
         for (int x = 0; x < width; ++x) {
             bgr[3 * x] = rgb[3 * x + 2];
             bgr[3 * x + 1] = rgb[3 * x + 1];
             bgr[3 * x + 2] = rgb[3 * x];
+        }
+    }
+    return image;
+}
+
+BmpImage MakeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes) {
+    BmpImage image = EmptyBmp(bgrxTopDown, width, height, rowBytes, 4);
+    if (image.bytes.empty())
+        return image;
+    const std::int64_t stride = Stride64(width);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* bgrx = bgrxTopDown + static_cast<std::ptrdiff_t>(y) * rowBytes;
+        std::uint8_t* bgr = image.bytes.data() + kBmpHeaderBytes + (height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            bgr[3 * x] = bgrx[4 * x];
+            bgr[3 * x + 1] = bgrx[4 * x + 1];
+            bgr[3 * x + 2] = bgrx[4 * x + 2];
         }
     }
     return image;
@@ -216,13 +240,11 @@ std::optional<std::string> EncodeJpeg(const BmpImage& image) {
     if (static_cast<std::int64_t>(bytes.size()) - kBmpHeaderBytes < stride * height)
         return std::nullopt;
 
-    std::vector<JSAMPLE> scanline(3 * static_cast<std::size_t>(width));
     Compression job{};
     job.rows = bytes.data() + kBmpHeaderBytes;
     job.width = width;
     job.height = height;
     job.stride = static_cast<std::size_t>(stride);
-    job.scanline = scanline.data();
     if (!Compress(&job))
         return std::nullopt;
     const std::unique_ptr<unsigned char, FreeDeleter> owned(job.out);

@@ -1,5 +1,6 @@
 #include "output/window_picture.h"
 
+#include <QSysInfo>
 #include <QWidget>
 
 #include "document/file_access.h"
@@ -8,11 +9,16 @@ namespace chromavo {
 
 WindowPicture CaptureWindow(QWidget* window) {
     WindowPicture picture;
-    QImage grabbed = window->grab().toImage();
-    grabbed.setDevicePixelRatio(1);
-    picture.image = grabbed.convertToFormat(QImage::Format_RGB888);
-    const QImage& rgb = picture.image;
-    picture.bmp = MakeBmpImage(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
+    picture.image = QImage(window->size(), QImage::Format_RGB32);
+    window->render(&picture.image);
+    const QImage& image = picture.image;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        picture.bmp = MakeBmpImageFromBgrx(image.constBits(), image.width(), image.height(),
+                                           static_cast<int>(image.bytesPerLine()));
+    } else {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        picture.bmp = MakeBmpImage(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
+    }
     return picture;
 }
 

@@ -49,5 +49,6 @@ struct DialogTemplate {
 
 const DialogTemplate& MainWindowTemplate();     // 102
 const DialogTemplate& SchemeCheckerTemplate();  // 103
+const DialogTemplate& AboutBoxTemplate();       // 100
 
 }  // namespace chromavo

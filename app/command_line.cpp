@@ -1,0 +1,28 @@
+#include "app/command_line.h"
+
+#include <string_view>
+
+namespace chromavo {
+
+namespace {
+
+bool CutSwitch(std::string& text, std::string_view name) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '-' && text[i] != '/') continue;
+        if (text.compare(i + 1, name.size(), name) == 0) {
+            text.erase(i, 1 + name.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+AutomationSwitch TakeAutomationSwitch(std::string& commandLine) {
+    if (CutSwitch(commandLine, "Embedding")) return AutomationSwitch::kEmbedding;
+    if (CutSwitch(commandLine, "Automation")) return AutomationSwitch::kAutomation;
+    return AutomationSwitch::kNone;
+}
+
+}  // namespace chromavo

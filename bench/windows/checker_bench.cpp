@@ -1,0 +1,153 @@
+// The scheme checker on a colour set of 100 pages: opening (the normalisation pass and the first paint), one
+// colour-number choice through to the painted page, a bare repaint beside them; one page's picture (capture,
+// JPEG encoding and the checked write) and the run's own work over 100 pages with the waits taken out.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include "app/app_state.h"
+#include "app/application.h"
+#include <QAbstractButton>
+#include "app/dialog_builder.h"
+#include "app/prompts.h"
+#include "colour/conversions.h"
+#include "output/window_picture.h"
+#include "scheme/scheme_checker.h"
+
+namespace chromavo {
+namespace {
+
+class SilentPrompts : public Prompts {
+public:
+    bool ask(QWidget*, const QString&) override { return false; }
+    void tell(QWidget*, const QString&, Icon) override {}
+    QString openFileName(QWidget*, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+ColorSet HundredPages() {
+    ColorSet set;
+    for (int i = 0; i < 10; ++i) {
+        set.setColors[static_cast<std::size_t>(i)] = HsbToRgb({i * 36.0, 60, 90});
+        set.setColorHue[static_cast<std::size_t>(i)] = i * 36.0;
+    }
+    set.pageCount = 100;
+    for (int p = 0; p < 100; ++p) {
+        SchemePage& page = set.pages[static_cast<std::size_t>(p)];
+        for (int s = 0; s < 5; ++s) {
+            page.slotColor[static_cast<std::size_t>(s)] = (p + s) % 10 + 1;
+            page.fineAdjust[static_cast<std::size_t>(s)] = {double(s * 7 % 50), double(-s * 3), double(s)};
+        }
+    }
+    return set;
+}
+
+void BM_OpenCheckerOnHundredPages(benchmark::State& s) {
+    SilentPrompts prompts;
+    for (auto _ : s) {
+        s.PauseTiming();
+        AppState state;
+        state.colorSet = HundredPages();
+        state.colorSet.currentPage = 50;
+        s.ResumeTiming();
+        Arrange checker(state, prompts);
+        checker.OnInitDialog();
+        checker.show();
+        QApplication::processEvents();
+        s.PauseTiming();
+        checker.hide();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCheckerOnHundredPages)->Unit(benchmark::kMillisecond);
+
+struct OpenChecker {
+    SilentPrompts prompts;
+    AppState state;
+    QTemporaryDir folder;
+    std::unique_ptr<Arrange> checker;
+    OpenChecker() {
+        state.colorSet = HundredPages();
+        state.outputFolder = folder.path() + QLatin1Char('/');
+        checker = std::make_unique<Arrange>(state, prompts);
+        checker->OnInitDialog();
+        checker->show();
+        QApplication::processEvents();
+    }
+};
+
+OpenChecker& Shared() {
+    static OpenChecker open;
+    return open;
+}
+
+void BM_BareRepaint(benchmark::State& s) {
+    OpenChecker& o = Shared();
+    for (auto _ : s) o.checker->repaint();
+}
+BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_ColourChoiceToPaintedPage(benchmark::State& s) {
+    OpenChecker& o = Shared();
+    auto* combo = ControlById<QComboBox>(o.checker.get(), 1092);
+    int n = 1;
+    for (auto _ : s) {
+        n = n % 10 + 1;
+        combo->setCurrentIndex(n);
+        Q_EMIT combo->activated(n);
+    }
+}
+BENCHMARK(BM_ColourChoiceToPaintedPage)->Unit(benchmark::kMillisecond);
+
+void BM_PagePicture(benchmark::State& s) {
+    OpenChecker& o = Shared();
+    const QString path = o.folder.path() + QStringLiteral("/page.jpg");
+    for (auto _ : s) {
+        const WindowPicture picture = CaptureWindow(o.checker.get());
+        benchmark::DoNotOptimize(WriteJpegFile(path, picture.bmp));
+    }
+    s.counters["width"] = o.checker->width();
+    s.counters["height"] = o.checker->height();
+}
+BENCHMARK(BM_PagePicture)->Unit(benchmark::kMillisecond);
+
+// The parts of one page's picture.
+void BM_PagePictureCapture(benchmark::State& s) {
+    OpenChecker& o = Shared();
+    for (auto _ : s) benchmark::DoNotOptimize(CaptureWindow(o.checker.get()));
+}
+BENCHMARK(BM_PagePictureCapture)->Unit(benchmark::kMillisecond);
+
+void BM_PagePictureEncode(benchmark::State& s) {
+    OpenChecker& o = Shared();
+    const WindowPicture picture = CaptureWindow(o.checker.get());
+    for (auto _ : s) benchmark::DoNotOptimize(EncodeJpeg(picture.bmp));
+}
+BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
+
+// A run over 100 pages with JPG出力 and データ, with the waits set to nothing: the run's own work.
+void BM_RunOverHundredPagesWithoutWaits(benchmark::State& s) {
+    OpenChecker& o = Shared();
+    o.checker->setRunDelays(0, 0);
+    ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
+    ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
+    for (auto _ : s) o.checker->runSlideshow();
+    ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
+    ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
+}
+BENCHMARK(BM_RunOverHundredPagesWithoutWaits)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace chromavo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    chromavo::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "resources/dialog_template.h"
+
+namespace chromavo {
+
+namespace {
+
+// The about box (Huestackのﾊﾞｰｼﾞｮﾝ情報).
+constexpr ControlTemplate kAboutBoxControls[] = {
+    {1, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefault | kGroupStart},
+    {kNoId, ControlKind::Icon, "", 11, 17, 20, 20, kStyleNone},
+    {kNoId, ControlKind::Label, "Chromavo  Version 2.50", 40, 10, 119, 8, kNoPrefix},
+    {kNoId, ControlKind::Label, "配色の確認ツール  (C) 2026 Chromavo", 41, 31, 119, 8, kStyleNone},
+};
+
+constexpr DialogTemplate kAboutBox{100, "Huestackのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kAboutBoxControls};
+
+}  // namespace
+
+const DialogTemplate& AboutBoxTemplate() { return kAboutBox; }
+
+}  // namespace chromavo

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QDir>
+#include <signal.h>
+#include <unistd.h>
+
+#include "app/about_box.h"
+#include "app/app_state.h"
+#include "app/application.h"
+#include "app/automation.h"
+#include "app/command_line.h"
+#include "app/dialog_builder.h"
+#include "editor/main_window.h"
+#include "qt_printers.h"
+#include "scripted_prompts.h"
+
+namespace chromavo {
+namespace {
+
+using testing::ScriptedPrompts;
+
+struct SwitchCase {
+    const char* commandLine;
+    AutomationSwitch found;
+    const char* left;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << '"' << c.commandLine << '"'; }
+
+class SwitchTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchTest, FindsAndCutsTheAutomationSwitch) {
+    std::string text = GetParam().commandLine;
+    EXPECT_EQ(TakeAutomationSwitch(text), GetParam().found);
+    EXPECT_EQ(text, GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchTest,
+    ::testing::Values(SwitchCase{"", AutomationSwitch::kNone, ""},
+                      SwitchCase{"-Automation", AutomationSwitch::kAutomation, ""},
+                      SwitchCase{"/Automation", AutomationSwitch::kAutomation, ""},
+                      SwitchCase{"-Embedding", AutomationSwitch::kEmbedding, ""},
+                      SwitchCase{"/Embedding x", AutomationSwitch::kEmbedding, " x"},
+                      // Embedding is looked for first, wherever it stands.
+                      SwitchCase{"-Automation -Embedding", AutomationSwitch::kEmbedding, "-Automation "},
+                      // Only the first switch is cut.
+                      SwitchCase{"-Automation /Automation", AutomationSwitch::kAutomation, " /Automation"},
+                      // Case-sensitive; the name is the start of what follows the '-' or '/'.
+                      SwitchCase{"-automation", AutomationSwitch::kNone, "-automation"},
+                      SwitchCase{"-EMBEDDING", AutomationSwitch::kNone, "-EMBEDDING"},
+                      SwitchCase{"-Automationxyz", AutomationSwitch::kAutomation, "xyz"},
+                      SwitchCase{"-Automatio", AutomationSwitch::kNone, "-Automatio"},
+                      SwitchCase{"Automation", AutomationSwitch::kNone, "Automation"},
+                      SwitchCase{"--Automation", AutomationSwitch::kAutomation, "-"},
+                      SwitchCase{"a -", AutomationSwitch::kNone, "a -"}));
+
+// A session bus of the test's own: dbus-daemon with its own socket and service folder.
+class PrivateBus {
+public:
+    bool start(const QProcessEnvironment& childEnvironment) {
+        if (!m_dir.isValid()) return false;
+        QDir(m_dir.path()).mkpath(QStringLiteral("services"));
+        m_address = QStringLiteral("unix:path=") + m_dir.path() + QStringLiteral("/bus");
+        QFile config(m_dir.path() + QStringLiteral("/bus.conf"));
+        if (!config.open(QIODevice::WriteOnly)) return false;
+        config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig>"
+                                    "<type>session</type><listen>%1</listen><servicedir>%2/services</servicedir>"
+                                    "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                         .arg(m_address, m_dir.path())
+                         .toUtf8());
+        config.close();
+        QProcessEnvironment env = childEnvironment;
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        m_daemon.setProcessEnvironment(env);
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000)) return false;
+        return m_daemon.readLine().trimmed().startsWith("unix:");
+    }
+    ~PrivateBus() {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(3000);
+    }
+    QString address() const { return m_address; }
+    QString serviceFolder() const { return m_dir.path() + QStringLiteral("/services"); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QString m_address;
+};
+
+template <class Pending>
+bool WaitFor(const Pending& pending) {
+    return QTest::qWaitFor([&] { return pending.isFinished(); }, 10000);
+}
+
+class AutomationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(bus.start(QProcessEnvironment::systemEnvironment()));
+        state.title = QStringLiteral("chromavo");
+        state.programFolder = state.outputFolder = folder.path() + QLatin1Char('/');
+        state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
+        server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("server"));
+        controller = QDBusConnection::connectToBus(bus.address(), QStringLiteral("controller"));
+        ASSERT_TRUE(server.isConnected());
+        ASSERT_TRUE(controller.isConnected());
+    }
+    void TearDown() override {
+        app.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("controller"));
+    }
+    // Starts as `chromavo -Automation` on the private bus, up to the shown main window.
+    void startServer() {
+        app = std::make_unique<CMyApp>(state, prompts);
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("chromavo"), QStringLiteral("-Automation")},
+                                      folder.path() + QStringLiteral("/chromavo"), server));
+        app->mainWindow()->OnInitDialog();
+        app->mainWindow()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
+    }
+    QString owner(const QString& name) { return controller.interface()->serviceOwner(name).value(); }
+    QDBusMessage create(const QString& service) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, kFactoryPath, kFactoryInterface,
+                                                           QStringLiteral("CreateObject"));
+        QDBusPendingCall pending = controller.asyncCall(call, 20000);
+        EXPECT_TRUE(WaitFor(pending));
+        return pending.reply();
+    }
+    void release(const QString& service) {
+        QDBusPendingCall pending = controller.asyncCall(
+            QDBusMessage::createMethodCall(service, kFactoryPath, kFactoryInterface, QStringLiteral("Release")));
+        EXPECT_TRUE(WaitFor(pending));
+    }
+
+    QTemporaryDir folder;
+    PrivateBus bus;
+    QDBusConnection server{QString()};
+    QDBusConnection controller{QString()};
+    AppState state;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CMyApp> app;
+};
+
+TEST_F(AutomationTest, CreateHideOnExitReleaseEnds) {
+    startServer();
+    EXPECT_EQ(owner(kAutomationService), server.baseService());
+    const QDBusMessage reply = create(kAutomationService);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(reply.arguments().value(0).value<QDBusObjectPath>().path(), kObjectPath);
+    EXPECT_EQ(app->automation()->lockCount(), 1);
+    // Single use: the name is given up once the object exists.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner(kAutomationService).isEmpty(); }, 5000));
+    EXPECT_TRUE(controller.interface()->isServiceRegistered(server.baseService()));
+
+    // 終了 only hides the window while the object lives.
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    EXPECT_FALSE(app->mainWindow()->isVisible());
+    EXPECT_FALSE(app->mainWindow()->hasEnded());
+
+    release(server.baseService());
+    EXPECT_TRUE(app->mainWindow()->hasEnded());
+    EXPECT_EQ(app->automation()->lockCount(), 0);
+}
+
+TEST_F(AutomationTest, ControllerLeavingTheBusEndsTheProgram) {
+    startServer();
+    ASSERT_EQ(create(kAutomationService).type(), QDBusMessage::ReplyMessage);
+    // The connection closes with its last holder.
+    controller = QDBusConnection(QString());
+    QDBusConnection::disconnectFromBus(QStringLiteral("controller"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->mainWindow()->hasEnded(); }, 5000));
+}
+
+TEST_F(AutomationTest, ReleaseWhileAModalWindowIsOpenLeavesTheUserInControl) {
+    startServer();
+    ASSERT_EQ(create(kAutomationService).type(), QDBusMessage::ReplyMessage);
+    QDialog modal(app->mainWindow());
+    modal.setModal(true);
+    modal.show();
+    release(server.baseService());
+    EXPECT_FALSE(app->mainWindow()->hasEnded());
+    EXPECT_TRUE(app->automation()->userInControl());
+    modal.hide();
+    // 終了 now ends the program as usual.
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    EXPECT_TRUE(app->mainWindow()->hasEnded());
+}
+
+TEST_F(AutomationTest, ASecondCreationStartsAFurtherCopy) {
+    // The bus starts the program itself for a request it has no owner for; it runs from a folder of its own.
+    QTemporaryDir home;
+    const QString copy = folder.path() + QStringLiteral("/copy/chromavo");
+    QDir().mkpath(folder.path() + QStringLiteral("/copy"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHROMAVO_PROGRAM), copy));
+    QFile service(bus.serviceFolder() + QStringLiteral("/My.Application.service"));
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write(("[D-BUS Service]\nName=My.Application\nExec=" + copy.toUtf8() + " -Automation\n"));
+    service.close();
+
+    startServer();
+    ASSERT_EQ(create(kAutomationService).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner(kAutomationService).isEmpty(); }, 5000));
+
+    const QDBusMessage second = create(kAutomationService);
+    ASSERT_EQ(second.type(), QDBusMessage::ReplyMessage) << second.errorMessage().toStdString();
+    const QString copyName = second.service();
+    const uint pid = controller.interface()->servicePid(copyName).value();
+    EXPECT_NE(copyName, server.baseService());
+    EXPECT_NE(pid, 0u);
+    EXPECT_NE(pid, static_cast<uint>(getpid()));
+    if (pid != 0 && pid != static_cast<uint>(getpid())) kill(static_cast<pid_t>(pid), SIGTERM);
+}
+
+TEST(StartUpTest, AnAutomationSwitchWithoutASessionBusEndsAtOnce) {
+    QTemporaryDir folder;
+    AppState state;
+    state.programFolder = folder.path() + QLatin1Char('/');
+    state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
+    ScriptedPrompts prompts;
+    CMyApp app(state, prompts);
+    const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                                               QStringLiteral("none"));
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("chromavo"), QStringLiteral("/Embedding")},
+                                  folder.path() + QStringLiteral("/chromavo"), none));
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: ") + kAutomationStartFailed});
+    EXPECT_EQ(app.mainWindow(), nullptr);
+    EXPECT_FALSE(QFile::exists(state.settingsPath));
+    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsNeeded) {
+    QTemporaryDir folder;
+    AppState state;
+    state.programFolder = folder.path() + QLatin1Char('/');
+    ScriptedPrompts prompts;
+    CMyApp app(state, prompts);
+    const QString program = folder.path() + QStringLiteral("/my \"programs\"/chromavo");
+    const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                                               QStringLiteral("none"));
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("chromavo")}, program, none));
+    EXPECT_NE(app.mainWindow(), nullptr);
+    EXPECT_EQ(app.automation(), nullptr);
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/dbus-1/services/My.Application.service"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("[D-BUS Service]\nName=My.Application\nExec=\"") + folder.path() +
+                  QStringLiteral("/my \\\"programs\\\"/chromavo\" -Automation\n"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.title = QStringLiteral("chromavo");
+        state.programFolder = state.outputFolder = folder.path() + QLatin1Char('/');
+        state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
+        window = std::make_unique<CMyDlg>(state, prompts);
+        window->OnInitDialog();
+        prompts.clear();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QTemporaryDir folder;
+    AppState state;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CMyDlg> window;
+};
+
+TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
+    QStringList menuItems;
+    QString caption;
+    QStringList texts;
+    bool iconShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(about, nullptr);
+            caption = about->windowTitle();
+            for (QLabel* l : about->findChildren<QLabel*>()) {
+                if (!l->text().isEmpty()) texts << l->text();
+            }
+            iconShown = !about->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull();
+            QTest::keyClick(about, Qt::Key_Return);
+        });
+        QTest::keyClick(menu, Qt::Key_A);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.get(), &event);
+    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...")}));
+    EXPECT_EQ(caption, QStringLiteral("Huestackのﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Chromavo  Version 2.50")));
+    EXPECT_TRUE(iconShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ShellTest, HelpOpensTheDocumentBesideTheProgramAndNothingWhenItIsMissing) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    const ColorSet before = state.colorSet;
+    QTest::mouseClick(ControlById<QPushButton>(window.get(), 1033), Qt::LeftButton);
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
+
+    QFile pdf(state.programFolder + QStringLiteral("Chromavo.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    QTest::mouseClick(ControlById<QPushButton>(window.get(), 1033), Qt::LeftButton);
+    EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(pdf.fileName())});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+TEST_F(ShellTest, WindowCarriesTheProgramsIcon) {
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
+}
+
+}  // namespace
+}  // namespace chromavo
+
+#include "application_test.moc"
