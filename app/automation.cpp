@@ -103,8 +103,11 @@ void WriteActivationFile(const QString& programFilePath) {
     if (!QDir().mkpath(folder)) return;
     const QString text = QStringLiteral("[D-BUS Service]\nName=") + kAutomationService + QStringLiteral("\nExec=") +
                          QuoteForExec(programFilePath) + QStringLiteral(" -Automation\n");
-    SaveFileAtomically(folder + QLatin1Char('/') + kAutomationService + QStringLiteral(".service"),
-                       text.toStdString());
+    const QString path = folder + QLatin1Char('/') + kAutomationService + QStringLiteral(".service");
+    // A file that already says the same is left as it is, which spares a write to disk at every start.
+    const std::string bytes = text.toStdString();
+    if (LoadFile(path) == bytes) return;
+    SaveFileAtomically(path, bytes);
 }
 
 }  // namespace chromavo

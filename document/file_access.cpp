@@ -6,9 +6,20 @@
 
 namespace chromavo {
 
+namespace {
+
+// Only a regular file (or a new one) is replaced: renaming over a device, a pipe or a socket would change what
+// that path is.
+bool Replaceable(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+}  // namespace
+
 bool SaveFileAtomically(const QString& path, std::string_view bytes) {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
+    if (!Replaceable(path)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -24,7 +35,7 @@ bool SaveFileAtomically(const QString& path, std::string_view bytes) {
 }
 
 bool CanWriteFile(const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+    if (!Replaceable(path)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.cancelWriting();

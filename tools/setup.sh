@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages only), builds Chromavo with CMake and Ninja (Release), then either
-# starts the program (`run`) or runs the whole test suite (`test`).
+# starts the program (`run`) or runs the whole test suite (`test`): once on the Release build, and once more on
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 
 mode="${1:-run}"
@@ -12,6 +13,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-ipafont-gothic
   libjpeg62-turbo-dev
+  dbus
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
@@ -40,6 +42,15 @@ case "$mode" in
     ;;
   test)
     ctest --test-dir "$build" --output-on-failure --timeout 900
+    # The same suite under the sanitizers. Qt and fontconfig keep caches until the process ends, which
+    # LeakSanitizer would report as leaks; memory errors and undefined behaviour end the run.
+    sanitized="${build}-sanitizers"
+    cmake -S "$top" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHROMAVO_SANITIZE=ON \
+      -DCHROMAVO_BUILD_BENCH=OFF -DCHROMAVO_WERROR="$werror"
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    cmake --build "$sanitized"
+    ctest --test-dir "$sanitized" --output-on-failure --timeout 1800
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <sys/resource.h>
 
@@ -319,6 +320,24 @@ TEST_F(ColorSetCommandsTest, SaveIntoAMissingFolderFailsWithTheMessage) {
     prompts.answer(path(QStringLiteral("no/such/folder/set.txt")));
     click(1056);
     EXPECT_EQ(prompts.asked(), (QStringList{kSave, Tell(kCannotSave)}));
+    EXPECT_EQ(state.colorSetPath, QString());
+}
+
+}  // namespace
+}  // namespace chromavo
+
+namespace chromavo {
+namespace {
+
+TEST_F(ColorSetCommandsTest, ADeviceInPlaceOfTheFileIsRefusedAndLeftAlone) {
+    click(1036);
+    prompts.answer(QStringLiteral("yes"));
+    prompts.answer(QStringLiteral("/dev/full"));
+    click(1056);
+    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave, Tell(kCannotSave)}));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_EQ(state.colorSetPath, QString());
 }
 

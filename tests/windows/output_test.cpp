@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
@@ -248,6 +249,20 @@ TEST_F(OutputTest, ReportThatCannotBeCreatedStopsTheRunBeforeItStarts) {
     click(1124);
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: ファイルが保存できません。")});
     EXPECT_TRUE(files().isEmpty());
+}
+
+}  // namespace
+}  // namespace chromavo
+
+namespace chromavo {
+namespace {
+
+TEST_F(OutputTest, PictureOntoADeviceIsRefused) {
+    open(SampleSet(1));
+    prompts.answer(QStringLiteral("/dev/full"));
+    click(1093);
+    EXPECT_EQ(prompts.asked().value(1), QStringLiteral("tell: Error storing JPEG file"));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The program's start-up as `main` runs it, ending as soon as the main window is shown; every question is
+// answered No, as a user who only wants to start would. Timed as a whole process by startup_bench.sh.
+#include <QApplication>
+#include <QEvent>
+
+#include "app/app_state.h"
+#include "app/application.h"
+#include "app/prompts.h"
+#include "editor/main_window.h"
+
+namespace {
+
+class AnswerNo : public chromavo::Prompts {
+public:
+    bool ask(QWidget*, const QString&) override { return false; }
+    void tell(QWidget*, const QString&, Icon) override {}
+    QString openFileName(QWidget*, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+class EndWhenShown : public QObject {
+public:
+    explicit EndWhenShown(chromavo::CMyDlg* window) : m_window(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            QMetaObject::invokeMethod(m_window, [w = m_window] { w->EndByAutomation(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    chromavo::CMyDlg* m_window;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    chromavo::SetUpApplication(app);
+    chromavo::AppState state;
+    chromavo::SetProgramPaths(state, QApplication::applicationFilePath());
+    AnswerNo prompts;
+    chromavo::CMyApp chromavo(state, prompts);
+    if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
+                               QDBusConnection::sessionBus())) {
+        return 1;
+    }
+    EndWhenShown end(chromavo.mainWindow());
+    chromavo.mainWindow()->installEventFilter(&end);
+    const int status = chromavo.Run();
+    return state.colorSet.pageCount == 100 ? status : 2;
+}
