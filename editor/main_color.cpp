@@ -1,5 +1,7 @@
 #include "editor/main_color.h"
 
+#include <optional>
+
 #include "colour/complements.h"
 #include "colour/conversions.h"
 
@@ -43,31 +45,77 @@ int ChannelSliderPosition(const MainColor& color, MainChannel channel) {
     }
 }
 
-void ApplySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint) {
-    const double p = position;
+ColorModel ModelOf(MainChannel channel) {
     switch (channel) {
-        case MainChannel::R: color.rgb.x = p; return;
-        case MainChannel::G: color.rgb.y = p; return;
-        case MainChannel::B: color.rgb.z = p; return;
-        case MainChannel::Hue: color.hsb.x = p; break;
-        case MainChannel::Saturation: color.hsb.y = p / 2; break;
-        case MainChannel::Brightness: color.hsb.z = p / 2; break;
-        case MainChannel::Y: color.yuv.x = p; break;
-        case MainChannel::U: color.yuv.y = p; break;
-        case MainChannel::V: color.yuv.z = p; break;
-        case MainChannel::L: color.lab.x = p; break;
-        case MainChannel::A: color.lab.y = p; break;
-        case MainChannel::LabB: color.lab.z = p; break;
-    }
-    switch (channel) {
+        case MainChannel::R:
+        case MainChannel::G:
+        case MainChannel::B: return ColorModel::Rgb;
         case MainChannel::Hue:
         case MainChannel::Saturation:
-        case MainChannel::Brightness: color.rgb = HsbToRgb(color.hsb); break;
+        case MainChannel::Brightness: return ColorModel::Hsb;
         case MainChannel::Y:
         case MainChannel::U:
-        case MainChannel::V: color.rgb = YuvToRgb(color.yuv); break;
-        default: color.rgb = LabToRgb(color.lab, whitePoint); break;
+        case MainChannel::V: return ColorModel::Yuv;
+        case MainChannel::L:
+        case MainChannel::A:
+        case MainChannel::LabB: break;
     }
+    return ColorModel::Lab;
+}
+
+void ApplyModelValues(MainColor& color, ColorModel model, const ColorTriple& values,
+                      const ColorTriple& whitePoint) {
+    switch (model) {
+        case ColorModel::Rgb: color.rgb = values; return;
+        case ColorModel::Hsb:
+            color.hsb = values;
+            color.rgb = HsbToRgb(color.hsb);
+            return;
+        case ColorModel::Yuv:
+            color.yuv = values;
+            color.rgb = YuvToRgb(color.yuv);
+            return;
+        case ColorModel::Lab:
+            color.lab = values;
+            color.rgb = LabToRgb(color.lab, whitePoint);
+            return;
+    }
+}
+
+void ApplySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint) {
+    const ColorModel model = ModelOf(channel);
+    ColorTriple values = model == ColorModel::Rgb   ? color.rgb
+                         : model == ColorModel::Hsb ? color.hsb
+                         : model == ColorModel::Yuv ? color.yuv
+                                                    : color.lab;
+    // Saturation and brightness sliders run in half-percent steps.
+    const double p = position;
+    const bool halfSteps = channel == MainChannel::Saturation || channel == MainChannel::Brightness;
+    const double v = halfSteps ? p / 2 : p;
+    switch (channel) {
+        case MainChannel::R:
+        case MainChannel::Hue:
+        case MainChannel::Y:
+        case MainChannel::L: values.x = v; break;
+        case MainChannel::G:
+        case MainChannel::Saturation:
+        case MainChannel::U:
+        case MainChannel::A: values.y = v; break;
+        case MainChannel::B:
+        case MainChannel::Brightness:
+        case MainChannel::V:
+        case MainChannel::LabB: values.z = v; break;
+    }
+    ApplyModelValues(color, model, values, whitePoint);
+}
+
+void SettleToWebCode(MainColor& color, const ColorTriple& whitePoint) {
+    color.derive(whitePoint);
+    if (const std::optional<IntTriple> code = AcceptWebCode(FormatWebCode(color.rgb))) {
+        color.rgb = {static_cast<double>((*code)[0]), static_cast<double>((*code)[1]),
+                     static_cast<double>((*code)[2])};
+    }
+    color.derive(whitePoint);
 }
 
 }  // namespace chromavo

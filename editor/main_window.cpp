@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@
 #include "colour/complements.h"
 #include "colour/conversions.h"
 #include "colour/device_color.h"
+#include "document/file_access.h"
+#include "document/palette.h"
 #include "scheme/scheme_checker.h"
 
 namespace chromavo {
@@ -44,6 +47,11 @@ constexpr int kSchemeCheckerId = 1070;
 constexpr int kHelpId = 1033;
 
 const QString kAboutItem = QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+const QString kExportPaletteItem = QStringLiteral("パレットを書き出す(&E)...");
+const QString kImportPaletteItem = QStringLiteral("パレットを読み込む(&I)...");
+const QString kPaletteFilter =
+    QStringLiteral("GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt)");
+const QString kNotAPalette = QStringLiteral("パレットのデータではありません。");
 
 void RunArrange(CMyDlg& window) {
     Arrange checker(window.state(), window.prompts(), &window);
@@ -259,9 +267,44 @@ void CMyDlg::ShowAboutBox() {
 void CMyDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addSeparator();
-    QAction* about = menu.addAction(kAboutItem);
-    connect(about, &QAction::triggered, this, [this] { ShowAboutBox(); });
+    connect(menu.addAction(kAboutItem), &QAction::triggered, this, [this] { ShowAboutBox(); });
+    menu.addSeparator();
+    connect(menu.addAction(kExportPaletteItem), &QAction::triggered, this, [this] { ExportPalette(); });
+    connect(menu.addAction(kImportPaletteItem), &QAction::triggered, this, [this] { ImportPalette(); });
     menu.exec(event->globalPos());
+}
+
+void CMyDlg::ExportPalette() {
+    const QString path = m_prompts.saveFileName(this, kPaletteFilter, QStringLiteral("gpl"));
+    if (path.isEmpty()) return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const PaletteFormat format = suffix == QLatin1String("css")                                 ? PaletteFormat::Css
+                                 : (suffix == QLatin1String("hex") || suffix == QLatin1String("txt")) ? PaletteFormat::Hex
+                                                                                               : PaletteFormat::Gpl;
+    if (!SaveFileAtomically(path, chromavo::ExportPalette(m_state.colorSet, format))) {
+        m_prompts.tell(this, messages::kCannotSave);
+    }
+}
+
+void CMyDlg::ImportPalette() {
+    const QString path = m_prompts.openFileName(this, kPaletteFilter);
+    if (path.isEmpty()) return;
+    const std::optional<std::string> bytes = LoadFile(path);
+    if (!bytes) {
+        m_prompts.tell(this, messages::kCannotOpen);
+        return;
+    }
+    const PaletteImport palette = chromavo::ImportPalette(*bytes, QFileInfo(path).fileName().toStdString());
+    if (!palette.ok()) {
+        m_prompts.tell(this, kNotAPalette);
+        return;
+    }
+    // Only the set colours change; the texts and the pages stay.
+    const ColorSet colours = MakePaletteColorSet(palette);
+    m_state.colorSet.setColors = colours.setColors;
+    m_state.colorSet.setColorHue = colours.setColorHue;
+    m_state.colorSet.colorSetDirty = true;
+    RefreshView();
 }
 
 void CMyDlg::OnOK() { AskAndEnd(QDialog::Accepted); }

@@ -79,6 +79,9 @@ public:
     // 説明: opens the operating instructions with the desktop's viewer; nothing happens when they are missing.
     void OpenHelp();
     void ShowAboutBox();
+    // The set colours to and from palette files of other programs (GIMP, Inkscape, Krita; CSS; web codes).
+    void ExportPalette();
+    void ImportPalette();
 
 Q_SIGNALS:
     // The window has ended for good (not only hidden).

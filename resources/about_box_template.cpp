@@ -9,7 +9,7 @@ constexpr ControlTemplate kAboutBoxControls[] = {
     {1, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefault | kGroupStart},
     {kNoId, ControlKind::Icon, "", 11, 17, 20, 20, kStyleNone},
     {kNoId, ControlKind::Label, "Chromavo  Version 2.50", 40, 10, 119, 8, kNoPrefix},
-    {kNoId, ControlKind::Label, "配色の確認ツール  (C) 2026 Chromavo", 41, 31, 119, 8, kStyleNone},
+    {kNoId, ControlKind::Label, "Copyright (C) 2026 Chromavo", 41, 31, 119, 8, kStyleNone},
 };
 
 constexpr DialogTemplate kAboutBox{100, "Huestackのﾊﾞｰｼﾞｮﾝ情報", 235, 55, kAboutBoxControls};

@@ -26,10 +26,12 @@
 #include "editor/main_window.h"
 #include "qt_printers.h"
 #include "scripted_prompts.h"
+#include "window_helpers.h"
 
 namespace chromavo {
 namespace {
 
+using testing::CentrePixel;
 using testing::ScriptedPrompts;
 
 struct SwitchCase {
@@ -311,11 +313,64 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window.get(), &event);
-    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...")}));
+    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
+                                      QStringLiteral("-"), QStringLiteral("パレットを書き出す(&E)..."),
+                                      QStringLiteral("パレットを読み込む(&I)...")}));
     EXPECT_EQ(caption, QStringLiteral("Huestackのﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_TRUE(texts.contains(QStringLiteral("Chromavo  Version 2.50")));
     EXPECT_TRUE(iconShown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Opens the main window's context menu and chooses the item with the given mnemonic.
+void ChooseFromContextMenu(QWidget* window, Qt::Key mnemonic) {
+    QTimer::singleShot(0, [mnemonic] {
+        if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, mnemonic);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window, &event);
+}
+
+TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
+    state.colorSet.setColors[0] = {255, 128, 0};
+    const QString gpl = folder.path() + QStringLiteral("/set.gpl");
+    prompts.answer(gpl);
+    ChooseFromContextMenu(window.get(), Qt::Key_E);
+    QFile written(gpl);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.startsWith("GIMP Palette\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("255 128   0\t色1 #FF8000\n")) << text.toStdString();
+
+    // A palette as GIMP writes it, with fewer than ten colours: the rest become white.
+    const QString mine = folder.path() + QStringLiteral("/mine.gpl");
+    QFile palette(mine);
+    ASSERT_TRUE(palette.open(QIODevice::WriteOnly));
+    palette.write("GIMP Palette\nName: Autumn leaves\nColumns: 3\n#\n 12  34  56\tDeep blue\n200 100   0\tUntitled\n");
+    palette.close();
+    state.colorSet.pageCount = 2;
+    prompts.clear();
+    prompts.answer(mine);
+    ChooseFromContextMenu(window.get(), Qt::Key_I);
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt)")});
+    EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{12, 34, 56}));
+    EXPECT_EQ(state.colorSet.setColors[1], (ColorTriple{200, 100, 0}));
+    EXPECT_EQ(state.colorSet.setColors[2], (ColorTriple{255, 255, 255}));
+    EXPECT_NEAR(state.colorSet.setColorHue[1], 30, 1e-9);
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
+    EXPECT_EQ(state.colorSet.pageCount, 2);
+    EXPECT_EQ(CentrePixel(window.get(), ControlById<QWidget>(window.get(), 1058)), QColor(12, 34, 56));
+
+    // Something that is no palette changes nothing.
+    QFile junk(folder.path() + QStringLiteral("/junk.gpl"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a palette\n");
+    junk.close();
+    prompts.clear();
+    prompts.answer(junk.fileName());
+    ChooseFromContextMenu(window.get(), Qt::Key_I);
+    EXPECT_EQ(prompts.asked().value(1), QStringLiteral("tell: パレットのデータではありません。"));
+    EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{12, 34, 56}));
 }
 
 class UrlRecorder : public QObject {

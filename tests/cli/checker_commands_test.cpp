@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/app_state.h"
+#include "app/dialog_builder.h"
+#include "app/prompts.h"
+#include "cli_process.h"
+#include "scheme/scheme_checker.h"
+
+namespace chromavo {
+namespace {
+
+using testing::CliRun;
+using testing::DataBytes;
+using testing::DataPath;
+using testing::FileBytes;
+using testing::RunCli;
+
+// data/two_pages.txt: red, green, blue, yellow, cyan, magenta, white, black, (12, 200, 99), orange; page 1
+// shows 1 2 3 4 5, page 2 shows 10 0 7 8 6, with adjustments whose results are whole numbers. The reports in
+// data/ are written by hand from those colours.
+const QString kSet = DataPath("two_pages.txt");
+
+struct ReportCase {
+    const char* name;
+    QStringList arguments;
+    const char* expectedFile;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Report : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(Report, IsTheCheckersReportByteForByte) {
+    const ReportCase& c = GetParam();
+    const CliRun run = RunCli(QStringList{"report", kSet} + c.arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_EQ(run.out, DataBytes(QString::fromLatin1(c.expectedFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Report,
+    ::testing::Values(
+        ReportCase{"HsbByDefault", {}, "report_hsb.txt"},
+        ReportCase{"Rgb", {"--notation", "rgb"}, "report_rgb.txt"},
+        ReportCase{"FromPage1", {"--notation=rgb", "--from-page", "1"}, "report_rgb.txt"},
+        // One page block: the run starts at the page on display.
+        ReportCase{"WebFromPage2", {"--from-page", "2", "--notation", "web"}, "report_web_from_page_2.txt"}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+
+TEST(Report, WritesTheSameBytesIntoAFile) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath("report.txt");
+    const CliRun run = RunCli({"report", kSet, "--notation", "rgb", "-o", out});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(FileBytes(out), DataBytes("report_rgb.txt"));
+}
+
+// The page field brings a page beyond the pages to the one after the last, where the run has nothing to show.
+TEST(Report, FromAPageBeyondTheLastHoldsOnlyTheSetTexts) {
+    const CliRun run = RunCli({"report", kSet, "--from-page", "50"});
+    EXPECT_EQ(run.exitCode, 0);
+    const QByteArray hsb = DataBytes("report_hsb.txt");
+    // The two text lines and the separator.
+    EXPECT_EQ(run.out, hsb.left(hsb.indexOf("-\r\n") + 3));
+}
+
+TEST(Report, SetWithoutPagesHasNoReport) {
+    QTemporaryDir folder;
+    const QString set = folder.filePath("no_pages.txt");
+    // An empty set author means no scheme data.
+    QByteArray bytes = "cst\r\n";
+    for (int i = 0; i < 10; ++i)
+        bytes += "0, 0, 0\r\n";
+    testing::WriteBytes(set, bytes + "Name : \r\nFor  : t\r\n");
+    const CliRun run = RunCli({"report", set});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.firstErrorLine(), "chromavo-cli: " + set.toStdString() + ": no scheme pages, so no report");
+}
+
+class SilentPrompts : public Prompts {
+public:
+    bool ask(QWidget*, const QString&) override { return false; }
+    void tell(QWidget*, const QString&, Icon) override {}
+    QString openFileName(QWidget*, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+// The checker window as the program builds it, for its size and the places of its swatches.
+class Render : public ::testing::Test {
+protected:
+    Render() : checker(state, prompts) {}
+
+    QPoint centreOf(int id) { return ControlById<QWidget>(&checker, id)->geometry().center(); }
+
+    QTemporaryDir folder;
+    AppState state;
+    SilentPrompts prompts;
+    Arrange checker;
+};
+
+TEST_F(Render, PngHoldsTheSwatchesExactly) {
+    const QString out = folder.filePath("page2.png");
+    const CliRun run = RunCli({"render", kSet, "--page", "2", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty());
+    QImage picture;
+    ASSERT_TRUE(picture.load(out, "PNG"));
+    EXPECT_EQ(picture.size(), checker.size());
+    // Set colour 9, and page 2's S3R: magenta turned by -60 degrees, blue.
+    EXPECT_EQ(picture.pixelColor(centreOf(1066)), QColor(12, 200, 99));
+    EXPECT_EQ(picture.pixelColor(centreOf(1073)), QColor(0, 0, 255));
+}
+
+TEST_F(Render, PageOneByDefault) {
+    const QString out = folder.filePath("page1.PNG");
+    ASSERT_EQ(RunCli({"render", kSet, "-o", out}).exitCode, 0);
+    QImage picture;
+    ASSERT_TRUE(picture.load(out, "PNG"));
+    // Page 1's S3R: cyan.
+    EXPECT_EQ(picture.pixelColor(centreOf(1073)), QColor(0, 255, 255));
+}
+
+TEST_F(Render, JpegDecodesToTheWindowSize) {
+    const QString out = folder.filePath("page.jpg");
+    const CliRun run = RunCli({"render", kSet, "--notation", "web", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray jpeg = FileBytes(out);
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(jpeg, "JPG"));
+    EXPECT_EQ(picture.size(), checker.size());
+}
+
+TEST_F(Render, OtherPictureKindsAreWrongUsage) {
+    const QString out = folder.filePath("page.bmp");
+    const CliRun run = RunCli({"render", kSet, "-o", out});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.firstErrorLine(),
+              "chromavo-cli: -o " + out.toStdString() + ": the name must end in .jpg, .jpeg or .png");
+    EXPECT_TRUE(FileBytes(out).isEmpty());
+}
+
+}  // namespace
+}  // namespace chromavo
