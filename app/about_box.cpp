@@ -23,8 +23,6 @@ QString FindBesideProgram(const AppState& state, const QString& fileName) {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildDialog(this, AboutBoxTemplate());
     setWindowIcon(ChromavoIcon());
     auto* ok = ControlById<QPushButton>(this, 1);

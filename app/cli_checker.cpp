@@ -28,23 +28,6 @@ int NotationButtonId(int coordMode) {
     return coordMode == kCoordHsb ? 1123 : coordMode == kCoordRgb ? 1122 : 1137;
 }
 
-// Answers every question No and every file dialog Cancel, and keeps what the checker said.
-class SilentPrompts : public Prompts {
-public:
-    bool ask(QWidget*, const QString& text) override {
-        m_said << text;
-        return false;
-    }
-    void tell(QWidget*, const QString& text, Icon) override { m_said << text; }
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-
-    const QStringList& said() const { return m_said; }
-
-private:
-    QStringList m_said;
-};
-
 // Qt's own diagnostics (the offscreen platform's notes, for one) would mix with the tool's messages.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)

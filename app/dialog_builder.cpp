@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,7 +114,16 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
     return QRect(left, top, toPixelsX(x + width) - left, toPixelsY(y + height) - top);
 }
 
+bool IsEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != window) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
 void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const QFont font = DialogFont();
     dialog->setFont(font);
     const DialogUnits units(font);

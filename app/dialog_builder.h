@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QEvent;
+
 #include "resources/dialog_template.h"
 
 class QDialog;
@@ -31,8 +33,12 @@ private:
 };
 
 // Makes the template's controls as children of `dialog`, in tab order, each named by its id in decimal,
-// and gives the dialog the template's caption and fixed client size.
+// and gives the dialog the template's caption, fixed client size and a frame with a close box only.
 void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate);
+
+// Whether the event is a key press of Enter or Escape on `window` or one of its controls: the program's
+// windows swallow both, so that neither presses a button nor closes a window.
+bool IsEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event);
 
 // The control with the given id, or nullptr.
 template <class T>

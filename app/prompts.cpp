@@ -39,4 +39,15 @@ QString DialogPrompts::saveFileName(QWidget* parent, const QString& filter, cons
     return dialog.selectedFiles().constFirst();
 }
 
+bool SilentPrompts::ask(QWidget*, const QString& text) {
+    m_said << text;
+    return false;
+}
+
+void SilentPrompts::tell(QWidget*, const QString& text, Icon) { m_said << text; }
+
+QString SilentPrompts::openFileName(QWidget*, const QString&) { return {}; }
+
+QString SilentPrompts::saveFileName(QWidget*, const QString&, const QString&) { return {}; }
+
 }  // namespace chromavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -37,6 +38,21 @@ public:
 
 private:
     QString m_title;
+};
+
+// Shows nothing: every question is answered No and every file dialog cancelled. What was said is kept, for
+// the command-line tool and the benchmarks, which run windows without a user.
+class SilentPrompts : public Prompts {
+public:
+    bool ask(QWidget* parent, const QString& text) override;
+    void tell(QWidget* parent, const QString& text, Icon icon) override;
+    QString openFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
+
+    const QStringList& said() const { return m_said; }
+
+private:
+    QStringList m_said;
 };
 
 }  // namespace chromavo

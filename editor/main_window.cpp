@@ -84,8 +84,6 @@ std::string WebCodeBytes(const QString& text) {
 
 CMyDlg::CMyDlg(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_commands(state, prompts, *this) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildDialog(this, MainWindowTemplate());
     setWindowIcon(ChromavoIcon());
 
@@ -322,12 +320,7 @@ void CMyDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool CMyDlg::eventFilter(QObject* watched, QEvent* event) {
-    // Enter and Escape never press a button nor end the window, whichever control has the focus.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return true;
-    }
+    if (IsEnterOrEscapeFor(this, watched, event)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -93,8 +93,6 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 Arrange::Arrange(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_work(state.schemeWork) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildDialog(this, SchemeCheckerTemplate());
 
     for (std::size_t p = 0; p < 5; ++p) {
@@ -367,11 +365,7 @@ void Arrange::reject() {}
 
 bool Arrange::eventFilter(QObject* watched, QEvent* event) {
     if (blocksInputDuringRun(watched, event)) return true;
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return true;
-    }
+    if (IsEnterOrEscapeFor(this, watched, event)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-class AnswerNo : public chromavo::Prompts {
-public:
-    bool ask(QWidget*, const QString&) override { return false; }
-    void tell(QWidget*, const QString&, Icon) override {}
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
 class EndWhenShown : public QObject {
 public:
     explicit EndWhenShown(chromavo::CMyDlg* window) : m_window(window) {}
@@ -39,7 +31,7 @@ int main(int argc, char* argv[]) {
     chromavo::SetUpApplication(app);
     chromavo::AppState state;
     chromavo::SetProgramPaths(state, QApplication::applicationFilePath());
-    AnswerNo prompts;
+    chromavo::SilentPrompts prompts;
     chromavo::CMyApp chromavo(state, prompts);
     if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
                                QDBusConnection::sessionBus())) {

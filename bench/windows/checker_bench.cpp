@@ -19,14 +19,6 @@
 namespace chromavo {
 namespace {
 
-class SilentPrompts : public Prompts {
-public:
-    bool ask(QWidget*, const QString&) override { return false; }
-    void tell(QWidget*, const QString&, Icon) override {}
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
 ColorSet HundredPages() {
     ColorSet set;
     for (int i = 0; i < 10; ++i) {

@@ -85,14 +85,6 @@ TEST(Report, SetWithoutPagesHasNoReport) {
     EXPECT_EQ(run.firstErrorLine(), "chromavo-cli: " + set.toStdString() + ": no scheme pages, so no report");
 }
 
-class SilentPrompts : public Prompts {
-public:
-    bool ask(QWidget*, const QString&) override { return false; }
-    void tell(QWidget*, const QString&, Icon) override {}
-    QString openFileName(QWidget*, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
 // The checker window as the program builds it, for its size and the places of its swatches.
 class Render : public ::testing::Test {
 protected:

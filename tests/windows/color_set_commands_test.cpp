@@ -16,13 +16,10 @@
 namespace chromavo {
 namespace {
 
+using testing::FileBytes;
+
 using namespace messages;
 using testing::MainWindowTest;
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void WriteBytes(const QString& path, const std::string& bytes) {
     QFile file(path);

@@ -9,9 +9,12 @@
 #include <csignal>
 
 #include "qt_printers.h"
+#include "window_helpers.h"
 
 namespace chromavo {
 namespace {
+
+using testing::FileBytes;
 
 // What one kind of write leaves: its file, and what the user is told when it fails.
 struct WriteKind {
@@ -22,11 +25,6 @@ struct WriteKind {
 };
 
 void PrintTo(const WriteKind& k, std::ostream* os) { *os << k.mode; }
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 struct ChildResult {
     QProcess::ExitStatus exit = QProcess::CrashExit;

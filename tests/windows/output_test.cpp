@@ -13,14 +13,11 @@
 namespace chromavo {
 namespace {
 
+using testing::FileBytes;
+
 using testing::Bytes;
 using testing::CheckerTest;
 using testing::SampleSet;
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The segment after the first marker `code` (0xFFcode) of a JPEG file, without its length bytes.
 QByteArray Segment(const QByteArray& jpeg, unsigned char code) {

@@ -9,12 +9,9 @@
 namespace chromavo {
 namespace {
 
-using namespace messages;
+using testing::FileBytes;
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using namespace messages;
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);

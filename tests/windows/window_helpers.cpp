@@ -1,6 +1,7 @@
 #include "window_helpers.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -70,6 +71,11 @@ QColor CentrePixel(QWidget* window, QWidget* control) {
     const QImage image = window->grab().toImage();
     const QPoint centre = control->geometry().center();
     return image.pixelColor(centre * image.devicePixelRatio());
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QString LabelText(QWidget* window, int id) {

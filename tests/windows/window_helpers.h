@@ -23,6 +23,8 @@ void ClickBesideThumb(QSlider* slider, bool before);
 // The colour of the pixel at the centre of `control`, as the window shows it.
 QColor CentrePixel(QWidget* window, QWidget* control);
 QString LabelText(QWidget* window, int id);
+// The file's bytes, or "<missing>" when it cannot be read.
+QByteArray FileBytes(const QString& path);
 
 }  // namespace chromavo::testing
 
