@@ -117,6 +117,15 @@ bool ReadInt(std::string_view token, int& value) {
     return error == std::errc() && end == token.data() + token.size() && !token.empty();
 }
 
+// Control bytes would end the title line of a colour-set file; they become spaces.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    }
+    return text;
+}
+
 // The next run of characters that are not blanks, taken off the front of `text`.
 std::string_view NextToken(std::string_view& text) {
     text = Trim(text);
@@ -168,7 +177,7 @@ void ReadGpl(std::string_view bytes, PaletteImport& result) {
     reader.finish();
     if (!result.ok() || name.empty())
         return;
-    const std::optional<std::string> title = Utf8ToCp932(name);
+    const std::optional<std::string> title = Utf8ToCp932(OneLine(std::string(name)));
     if (!title) {
         result.warnings.push_back("the palette name cannot be written in code page 932: no set title");
         return;
@@ -261,13 +270,6 @@ bool IsColorSetFile(std::string_view bytes) {
 }
 
 // The name of a GIMP palette on one line.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = ' ';
-    }
-    return text;
-}
 
 }  // namespace
 

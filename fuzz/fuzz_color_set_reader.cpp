@@ -1,0 +1,9 @@
+// ReadColorSetBytes, then write, read and write again.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return chromavo::fuzz::RunOrAbort(chromavo::fuzz::CheckColorSetReader, data, size);
+}

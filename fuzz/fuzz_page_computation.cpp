@@ -1,0 +1,9 @@
+// RecomputePage on every page of a colour-set file.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return chromavo::fuzz::RunOrAbort(chromavo::fuzz::CheckPageComputation, data, size);
+}

@@ -1,0 +1,9 @@
+// ImportPalette, then export and import again.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return chromavo::fuzz::RunOrAbort(chromavo::fuzz::CheckPaletteImport, data, size);
+}
