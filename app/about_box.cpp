@@ -12,13 +12,15 @@ namespace chromavo {
 
 QIcon ChromavoIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/chromavo-%1.png").arg(size));
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/chromavo-%1.png").arg(size));
     return icon;
 }
 
 QString FindBesideProgram(const AppState& state, const QString& fileName) {
     const QString beside = state.programFolder + fileName;
-    if (QFileInfo(beside).isFile()) return beside;
+    if (QFileInfo(beside).isFile())
+        return beside;
     return QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
 }
 

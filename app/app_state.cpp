@@ -19,13 +19,15 @@ void SetProgramPaths(AppState& state, const QString& programFilePath) {
     const QFileInfo program(programFilePath);
     state.title = program.completeBaseName();
     state.programFolder = program.absolutePath();
-    if (!state.programFolder.endsWith(QLatin1Char('/'))) state.programFolder += QLatin1Char('/');
+    if (!state.programFolder.endsWith(QLatin1Char('/')))
+        state.programFolder += QLatin1Char('/');
 
     state.outputFolder = state.programFolder;
     if (!FolderWritable(state.programFolder)) {
         QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(data);
-        if (!data.endsWith(QLatin1Char('/'))) data += QLatin1Char('/');
+        if (!data.endsWith(QLatin1Char('/')))
+            data += QLatin1Char('/');
         state.outputFolder = data;
     }
     state.settingsPath = state.outputFolder + QStringLiteral("ZR.ini");

@@ -9,7 +9,8 @@
 
 namespace chromavo {
 
-// The records that live as long as the process. `main` makes one and hands it to the windows; tests make their own.
+// The records that live as long as the process. `main` makes one and hands it to the windows; tests make
+// their own.
 struct AppState {
     MainColor mainColor;
     ColorTriple whitePoint = kDefaultWhitePoint;
@@ -23,8 +24,8 @@ struct AppState {
     QString title;
     // The folder of the program file, with a trailing "/".
     QString programFolder;
-    // Where the settings file, the reports and the automatic pictures go: `programFolder` when it can be written,
-    // else the user's data folder.
+    // Where the settings file, the reports and the automatic pictures go: `programFolder` when it can be
+    // written, else the user's data folder.
     QString outputFolder;
     QString settingsPath;
     // The current colour-set file; empty when there is none.

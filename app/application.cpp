@@ -15,8 +15,8 @@
 
 namespace chromavo {
 
-const QString kAutomationStartFailed = QStringLiteral(
-    "OLE の初期化に失敗しました。 OLE ﾗｲﾌﾞﾗﾘのﾊﾞｰｼﾞｮﾝが正しいことを確認してください。");
+const QString kAutomationStartFailed =
+    QStringLiteral("OLE の初期化に失敗しました。 OLE ﾗｲﾌﾞﾗﾘのﾊﾞｰｼﾞｮﾝが正しいことを確認してください。");
 
 void SetUpApplication(QApplication& app) {
     auto* translator = new QTranslator(&app);
@@ -57,7 +57,8 @@ bool CMyApp::InitInstance(const QStringList& arguments, const QString& programFi
 
 int CMyApp::Run() {
     m_window->OnInitDialog();
-    if (!m_window->hasEnded()) m_window->exec();
+    if (!m_window->hasEnded())
+        m_window->exec();
     if (!m_window->hasEnded()) {
         QEventLoop hidden;
         QObject::connect(m_window.get(), &CMyDlg::ended, &hidden, &QEventLoop::quit);

@@ -26,7 +26,8 @@ public:
     // Start-up up to the main window's construction: the automation switch, the session bus (needed only with
     // a switch; without it the message of string 100 and false, and the process ends), the automation server
     // or the activation file. The state's paths must be set.
-    bool InitInstance(const QStringList& arguments, const QString& programFilePath, QDBusConnection sessionBus);
+    bool InitInstance(const QStringList& arguments, const QString& programFilePath,
+                      QDBusConnection sessionBus);
 
     // The main window's initialisation and modal run; while it is only hidden for an automation object, waits
     // until it ends for good.

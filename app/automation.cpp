@@ -35,11 +35,13 @@ QString QuoteForExec(const QString& path) {
 
 CMyDlgAutoProxy::CMyDlgAutoProxy(CMyDlg* dialog, QObject* parent) : QObject(parent), mainDialog(dialog) {
     new DispatchAdaptor(this);
-    if (mainDialog) mainDialog->setAutoProxy(this);
+    if (mainDialog)
+        mainDialog->setAutoProxy(this);
 }
 
 CMyDlgAutoProxy::~CMyDlgAutoProxy() {
-    if (mainDialog) mainDialog->setAutoProxy(nullptr);
+    if (mainDialog)
+        mainDialog->setAutoProxy(nullptr);
 }
 
 AutomationServer::AutomationServer(QDBusConnection bus, CMyDlg& mainWindow, QObject* parent)
@@ -51,8 +53,10 @@ AutomationServer::~AutomationServer() {
 }
 
 bool AutomationServer::registerRunning() {
-    if (!m_bus.isConnected()) return false;
-    if (!m_bus.registerObject(kFactoryPath, this, QDBusConnection::ExportAllSlots)) return false;
+    if (!m_bus.isConnected())
+        return false;
+    if (!m_bus.registerObject(kFactoryPath, this, QDBusConnection::ExportAllSlots))
+        return false;
     return m_bus.registerService(kAutomationService);
 }
 
@@ -68,7 +72,8 @@ QDBusObjectPath AutomationServer::CreateObject() {
     m_bus.unregisterService(kAutomationService);
 
     m_controller = message().service();
-    m_controllerWatcher = new QDBusServiceWatcher(m_controller, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    m_controllerWatcher =
+        new QDBusServiceWatcher(m_controller, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(m_controllerWatcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] { finalRelease(); });
     return QDBusObjectPath(kObjectPath);
 }
@@ -82,31 +87,37 @@ void AutomationServer::Release() {
 }
 
 void AutomationServer::finalRelease() {
-    if (!m_proxy) return;
+    if (!m_proxy)
+        return;
     m_bus.unregisterObject(kObjectPath);
     delete m_proxy;
     m_proxy = nullptr;
     delete m_controllerWatcher;
     m_controllerWatcher = nullptr;
-    if (--m_lockCount > 0 || m_userInControl) return;
+    if (--m_lockCount > 0 || m_userInControl)
+        return;
     m_userInControl = true;
     // With a message box, the about box or the scheme checker open over it, the main window is not enabled
     // and the program goes on under the user's control.
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != &m_mainWindow) return;
+    if (modal && modal != &m_mainWindow)
+        return;
     m_mainWindow.EndByAutomation();
 }
 
 void WriteActivationFile(const QString& programFilePath) {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/dbus-1/services");
-    if (!QDir().mkpath(folder)) return;
-    const QString text = QStringLiteral("[D-BUS Service]\nName=") + kAutomationService + QStringLiteral("\nExec=") +
-                         QuoteForExec(programFilePath) + QStringLiteral(" -Automation\n");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/dbus-1/services");
+    if (!QDir().mkpath(folder))
+        return;
+    const QString text = QStringLiteral("[D-BUS Service]\nName=") + kAutomationService +
+                         QStringLiteral("\nExec=") + QuoteForExec(programFilePath) +
+                         QStringLiteral(" -Automation\n");
     const QString path = folder + QLatin1Char('/') + kAutomationService + QStringLiteral(".service");
     // A file that already says the same is left as it is, which spares a write to disk at every start.
     const std::string bytes = text.toStdString();
-    if (LoadFile(path) == bytes) return;
+    if (LoadFile(path) == bytes)
+        return;
     SaveFileAtomically(path, bytes);
 }
 

@@ -63,7 +63,8 @@ private:
 };
 
 // Writes the session bus's activation file for the program (My.Application.service in the user's
-// dbus-1/services folder), so that a controller can start it with the switch -Automation. Failures are ignored.
+// dbus-1/services folder), so that a controller can start it with the switch -Automation. Failures are
+// ignored.
 void WriteActivationFile(const QString& programFilePath);
 
 }  // namespace chromavo

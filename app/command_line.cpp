@@ -8,7 +8,8 @@ namespace {
 
 bool CutSwitch(std::string& text, std::string_view name) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '-' && text[i] != '/') continue;
+        if (text[i] != '-' && text[i] != '/')
+            continue;
         if (text.compare(i + 1, name.size(), name) == 0) {
             text.erase(i, 1 + name.size());
             return true;
@@ -20,8 +21,10 @@ bool CutSwitch(std::string& text, std::string_view name) {
 }  // namespace
 
 AutomationSwitch TakeAutomationSwitch(std::string& commandLine) {
-    if (CutSwitch(commandLine, "Embedding")) return AutomationSwitch::kEmbedding;
-    if (CutSwitch(commandLine, "Automation")) return AutomationSwitch::kAutomation;
+    if (CutSwitch(commandLine, "Embedding"))
+        return AutomationSwitch::kEmbedding;
+    if (CutSwitch(commandLine, "Automation"))
+        return AutomationSwitch::kAutomation;
     return AutomationSwitch::kNone;
 }
 

@@ -26,15 +26,19 @@ int MulDiv(int value, int numerator, int denominator) {
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-QString Caption(const ControlTemplate& c) { return QString::fromUtf8(c.caption); }
+QString Caption(const ControlTemplate& c) {
+    return QString::fromUtf8(c.caption);
+}
 
 QWidget* MakeLabel(QDialog* dialog, const ControlTemplate& c) {
     auto* label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);
     label->setText(Caption(c));
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-    if (c.style & kAlignCenter) align = Qt::AlignCenter;
-    if (c.style & kAlignRight) align = Qt::AlignRight | Qt::AlignTop;
+    if (c.style & kAlignCenter)
+        align = Qt::AlignCenter;
+    if (c.style & kAlignRight)
+        align = Qt::AlignRight | Qt::AlignTop;
     label->setAlignment(align);
     if (c.style & kSunken) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -46,7 +50,8 @@ QWidget* MakeLabel(QDialog* dialog, const ControlTemplate& c) {
 }
 
 QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& radioGroup) {
-    if (c.kind != ControlKind::Radio) radioGroup = nullptr;
+    if (c.kind != ControlKind::Radio)
+        radioGroup = nullptr;
     switch (c.kind) {
         case ControlKind::PushButton: {
             auto* button = new QPushButton(Caption(c), dialog);
@@ -54,12 +59,16 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
             button->setDefault(c.style & kDefault);
             return button;
         }
-        case ControlKind::Label: return MakeLabel(dialog, c);
-        case ControlKind::Swatch: return new Swatch(dialog);
-        case ControlKind::Slider: return new CaptureSlider(dialog);
+        case ControlKind::Label:
+            return MakeLabel(dialog, c);
+        case ControlKind::Swatch:
+            return new Swatch(dialog);
+        case ControlKind::Slider:
+            return new CaptureSlider(dialog);
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(dialog);
-            if (c.style & kAlignCenter) edit->setAlignment(Qt::AlignCenter);
+            if (c.style & kAlignCenter)
+                edit->setAlignment(Qt::AlignCenter);
             return edit;
         }
         case ControlKind::GroupBox: {
@@ -80,9 +89,12 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
             radioGroup->addButton(radio, radioGroup->buttons().size());
             return radio;
         }
-        case ControlKind::CheckBox: return new QCheckBox(Caption(c), dialog);
-        case ControlKind::ComboBox: return new QComboBox(dialog);
-        case ControlKind::Icon: return new QLabel(dialog);
+        case ControlKind::CheckBox:
+            return new QCheckBox(Caption(c), dialog);
+        case ControlKind::ComboBox:
+            return new QComboBox(dialog);
+        case ControlKind::Icon:
+            return new QLabel(dialog);
     }
     return nullptr;
 }
@@ -91,8 +103,8 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
 
 QFont DialogFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPA Pゴシック")});
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
     font.setPointSize(9);
     return font;
 }
@@ -104,9 +116,13 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_baseY = metrics.height();
 }
 
-int DialogUnits::toPixelsX(int units) const { return MulDiv(units, m_baseX, 4); }
+int DialogUnits::toPixelsX(int units) const {
+    return MulDiv(units, m_baseX, 4);
+}
 
-int DialogUnits::toPixelsY(int units) const { return MulDiv(units, m_baseY, 8); }
+int DialogUnits::toPixelsY(int units) const {
+    return MulDiv(units, m_baseY, 8);
+}
 
 QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
     const int left = toPixelsX(x);
@@ -115,15 +131,18 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
 }
 
 bool IsEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    if (static_cast<QWidget*>(watched)->window() != window) return false;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    if (static_cast<QWidget*>(watched)->window() != window)
+        return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
 void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     const QFont font = DialogFont();
     dialog->setFont(font);
     const DialogUnits units(font);
@@ -134,19 +153,25 @@ void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
     QList<QWidget*> groupBoxes;
     for (const ControlTemplate& c : t.controls) {
         QWidget* control = MakeControl(dialog, c, radioGroup);
-        if (c.id != kNoId) control->setObjectName(QString::number(c.id));
-        if (c.id == kNoId && c.kind == ControlKind::Icon) control->setObjectName(QStringLiteral("icon"));
+        if (c.id != kNoId)
+            control->setObjectName(QString::number(c.id));
+        if (c.id == kNoId && c.kind == ControlKind::Icon)
+            control->setObjectName(QStringLiteral("icon"));
         QRect rect = units.toPixels(c.x, c.y, c.width, c.height);
-        if (c.kind == ControlKind::ComboBox) rect.setHeight(control->sizeHint().height());
+        if (c.kind == ControlKind::ComboBox)
+            rect.setHeight(control->sizeHint().height());
         control->setGeometry(rect);
         const bool focusable = c.kind == ControlKind::PushButton || c.kind == ControlKind::Slider ||
                                c.kind == ControlKind::Edit || c.kind == ControlKind::Radio ||
                                c.kind == ControlKind::CheckBox || c.kind == ControlKind::ComboBox;
-        if (focusable) control->setFocusPolicy((c.style & kNoTabStop) ? Qt::ClickFocus : Qt::StrongFocus);
-        if (c.kind == ControlKind::GroupBox) groupBoxes.append(control);
+        if (focusable)
+            control->setFocusPolicy((c.style & kNoTabStop) ? Qt::ClickFocus : Qt::StrongFocus);
+        if (c.kind == ControlKind::GroupBox)
+            groupBoxes.append(control);
     }
     // Group boxes only frame the controls drawn over them.
-    for (QWidget* box : groupBoxes) box->lower();
+    for (QWidget* box : groupBoxes)
+        box->lower();
 }
 
 }  // namespace chromavo

@@ -15,8 +15,10 @@ bool DialogPrompts::ask(QWidget* parent, const QString& text) {
 
 void DialogPrompts::tell(QWidget* parent, const QString& text, Icon icon) {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
-    if (icon == Icon::Warning) boxIcon = QMessageBox::Warning;
-    if (icon == Icon::Error) boxIcon = QMessageBox::Critical;
+    if (icon == Icon::Warning)
+        boxIcon = QMessageBox::Warning;
+    if (icon == Icon::Error)
+        boxIcon = QMessageBox::Critical;
     QMessageBox box(boxIcon, m_title, text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -26,7 +28,8 @@ QString DialogPrompts::openFileName(QWidget* parent, const QString& filter) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
     return dialog.selectedFiles().constFirst();
 }
 
@@ -35,7 +38,8 @@ QString DialogPrompts::saveFileName(QWidget* parent, const QString& filter, cons
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
     return dialog.selectedFiles().constFirst();
 }
 
@@ -44,10 +48,16 @@ bool SilentPrompts::ask(QWidget*, const QString& text) {
     return false;
 }
 
-void SilentPrompts::tell(QWidget*, const QString& text, Icon) { m_said << text; }
+void SilentPrompts::tell(QWidget*, const QString& text, Icon) {
+    m_said << text;
+}
 
-QString SilentPrompts::openFileName(QWidget*, const QString&) { return {}; }
+QString SilentPrompts::openFileName(QWidget*, const QString&) {
+    return {};
+}
 
-QString SilentPrompts::saveFileName(QWidget*, const QString&, const QString&) { return {}; }
+QString SilentPrompts::saveFileName(QWidget*, const QString&, const QString&) {
+    return {};
+}
 
 }  // namespace chromavo

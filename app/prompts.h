@@ -20,7 +20,8 @@ public:
     // A message with an OK button only.
     virtual void tell(QWidget* parent, const QString& text, Icon icon = Icon::None) = 0;
 
-    // A file dialog with one filter entry such as "主色セットファイル(*.txt)"; the empty string when cancelled.
+    // A file dialog with one filter entry such as "主色セットファイル(*.txt)"; the empty string when
+    // cancelled.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
     // The save dialog adds `defaultSuffix` to a name typed without one and asks before replacing a file.
     virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) = 0;

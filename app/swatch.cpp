@@ -4,10 +4,13 @@
 
 namespace chromavo {
 
-Swatch::Swatch(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Swatch::Swatch(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Swatch::setColor(DeviceColor color) {
-    if (color == m_color) return;
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }

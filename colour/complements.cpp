@@ -6,22 +6,33 @@ namespace chromavo {
 
 namespace {
 
-char HexDigit(int d) { return static_cast<char>(d < 10 ? '0' + d : d + 87); }
+char HexDigit(int d) {
+    return static_cast<char>(d < 10 ? '0' + d : d + 87);
+}
 
-int DigitValue(char c) { return (c >= '0' && c <= '9') ? c - '0' : c - 87; }
+int DigitValue(char c) {
+    return (c >= '0' && c <= '9') ? c - '0' : c - 87;
+}
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
 
 }  // namespace
 
 Complements MakeComplements(const ColorTriple& rgb) {
     ColorTriple hsb = RgbToHsb(rgb);
     hsb.x = hsb.x + 180;
-    if (hsb.x >= 360) hsb.x = hsb.x - 360;
+    if (hsb.x >= 360)
+        hsb.x = hsb.x - 360;
     Complements c;
     c.complement = HsbToRgb(hsb);
     c.complementInt = RoundTriple(c.complement);
@@ -40,25 +51,32 @@ std::string FormatWebCode(const ColorTriple& rgb) {
         code += HexDigit(high);
         code += HexDigit(low);
     }
-    for (char& c : code) c = AsciiUpper(c);
+    for (char& c : code)
+        c = AsciiUpper(c);
     return code;
 }
 
-std::string FormatWebLabel(const ColorTriple& rgb) { return "Web( " + FormatWebCode(rgb) + " )"; }
+std::string FormatWebLabel(const ColorTriple& rgb) {
+    return "Web( " + FormatWebCode(rgb) + " )";
+}
 
 IntTriple ParseWebCode(std::string_view code) {
     IntTriple rgb{};
-    for (int i = 0; i < 3; ++i) rgb[i] = 16 * DigitValue(code[1 + 2 * i]) + DigitValue(code[2 + 2 * i]);
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = 16 * DigitValue(code[1 + 2 * i]) + DigitValue(code[2 + 2 * i]);
     return rgb;
 }
 
 std::optional<IntTriple> AcceptWebCode(std::string_view text) {
-    if (text.size() != 7) return std::nullopt;
+    if (text.size() != 7)
+        return std::nullopt;
     std::string lower(text);
     for (int i = 1; i < 7; ++i) {
-        if (!IsHexDigit(lower[i])) return std::nullopt;
+        if (!IsHexDigit(lower[i]))
+            return std::nullopt;
     }
-    for (char& c : lower) c = AsciiLower(c);
+    for (char& c : lower)
+        c = AsciiLower(c);
     return ParseWebCode(lower);
 }
 

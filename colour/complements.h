@@ -27,8 +27,8 @@ std::string FormatWebLabel(const ColorTriple& rgb);
 // The three channels of a seven-byte code already lower-cased; the first byte is not examined.
 IntTriple ParseWebCode(std::string_view code);
 
-// The web-code field's rule: a text of exactly seven bytes whose bytes 1 to 6 are hexadecimal digits (either case)
-// gives its channels; anything else gives nothing and leaves the main colour as it is.
+// The web-code field's rule: a text of exactly seven bytes whose bytes 1 to 6 are hexadecimal digits (either
+// case) gives its channels; anything else gives nothing and leaves the main colour as it is.
 std::optional<IntTriple> AcceptWebCode(std::string_view text);
 
 }  // namespace chromavo

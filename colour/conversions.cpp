@@ -8,34 +8,42 @@ namespace chromavo {
 namespace {
 
 double Clamp255(double v) {
-    if (v < 0) return 0;
-    if (v > 255) return 255;
+    if (v < 0)
+        return 0;
+    if (v > 255)
+        return 255;
     return v;
 }
 
 double LabF(double t) {
-    if (t < 0.008856) return 7.787 * t + 0.13793103448275862;
+    if (t < 0.008856)
+        return 7.787 * t + 0.13793103448275862;
     return std::pow(t, 0.3333333333333333);
 }
 
 double LabInverse(double f) {
     const double cube = std::pow(f, 3);
-    if (cube > 0.008856) return cube;
+    if (cube > 0.008856)
+        return cube;
     return (116 * f - 16) / 903.3;
 }
 
 double Gamma(double linear) {
-    if (linear <= 0) return 0;
+    if (linear <= 0)
+        return 0;
     return std::pow(linear, 0.45454545454545453) * 255;
 }
 
 }  // namespace
 
 int RoundHalfAway(double value) {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     const double r = std::round(value);
-    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (r >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (r <= static_cast<double>(INT_MIN))
+        return INT_MIN;
     return static_cast<int>(r);
 }
 
@@ -54,8 +62,10 @@ ColorTriple RgbToHsb(const ColorTriple& rgb, IntTriple* rounded) {
         max = b, base = 240, diff = r - g;
     }
     double min = r;
-    if (g < min) min = g;
-    if (b < min) min = b;
+    if (g < min)
+        min = g;
+    if (b < min)
+        min = b;
     const double delta = max - min;
 
     ColorTriple hsb;
@@ -64,19 +74,23 @@ ColorTriple RgbToHsb(const ColorTriple& rgb, IntTriple* rounded) {
         double h = 0;
         if (!(delta < 0.005)) {
             h = (60 * diff) / delta + base;
-            if (h < 0) h = h + 360;
-            if (h >= 360) h = h - 360;
+            if (h < 0)
+                h = h + 360;
+            if (h >= 360)
+                h = h - 360;
         }
         hsb = {h, s * 100, max * 0.39215686274509803};
     }
-    if (rounded) *rounded = RoundTriple(hsb);
+    if (rounded)
+        *rounded = RoundTriple(hsb);
     return hsb;
 }
 
 ColorTriple HsbToRgb(const ColorTriple& hsb) {
     const double s = hsb.y / 100;
     const double v = (hsb.z * 255) / 100;
-    if (s == 0) return {v, v, v};
+    if (s == 0)
+        return {v, v, v};
 
     const double hf = hsb.x / 60;
     const double fl = std::floor(hf);
@@ -86,12 +100,18 @@ ColorTriple HsbToRgb(const ColorTriple& hsb) {
     // Sector 6 (H = 360) is the colour of hue 0; callers keep H within 0..360.
     const int i = (fl >= 0 && fl <= 6) ? static_cast<int>(fl) : 0;
     switch (i) {
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        case 5: return {v, p, q};
-        default: return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        case 5:
+            return {v, p, q};
+        default:
+            return {v, t, p};
     }
 }
 
@@ -100,7 +120,8 @@ ColorTriple RgbToYuv(const ColorTriple& rgb, IntTriple* rounded) {
     const ColorTriple yuv{Clamp255((0.299 * r + 0.587 * g) + 0.114 * b),
                           Clamp255(((-0.1687 * r - 0.3312 * g) + 0.5 * b) + 128),
                           Clamp255(((0.5 * r - 0.4187 * g) - 0.0813 * b) + 128)};
-    if (rounded) *rounded = RoundTriple(yuv);
+    if (rounded)
+        *rounded = RoundTriple(yuv);
     return yuv;
 }
 
@@ -122,10 +143,13 @@ ColorTriple RgbToLab(const ColorTriple& rgb, const ColorTriple& whitePoint, IntT
     z = z / whitePoint.z;
     const double fx = LabF(x), fy = LabF(y), fz = LabF(z);
     double l = 116 * fy - 16;
-    if (l < 0) l = 0;
-    if (l > 100) l = 100;
+    if (l < 0)
+        l = 0;
+    if (l > 100)
+        l = 100;
     const ColorTriple lab{l, (fx - fy) * 500, (fy - fz) * 200};
-    if (rounded) *rounded = RoundTriple(lab);
+    if (rounded)
+        *rounded = RoundTriple(lab);
     return lab;
 }
 

@@ -6,10 +6,13 @@ namespace chromavo {
 
 namespace {
 
-std::uint32_t LowByte(int v) { return static_cast<std::uint32_t>(v) & 0xFFu; }
+std::uint32_t LowByte(int v) {
+    return static_cast<std::uint32_t>(v) & 0xFFu;
+}
 
 int Truncate(double v) {
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
+    if (!(v > -2147483648.0 && v < 2147483648.0))
+        return 0;
     return static_cast<int>(std::trunc(v));
 }
 

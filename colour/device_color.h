@@ -6,7 +6,8 @@
 
 namespace chromavo {
 
-// A colour as handed to the screen: R in bits 0..7, G in 8..15, B in 16..23, each the low eight bits of its integer.
+// A colour as handed to the screen: R in bits 0..7, G in 8..15, B in 16..23, each the low eight bits of its
+// integer.
 using DeviceColor = std::uint32_t;
 
 DeviceColor PackDeviceColor(const IntTriple& rgb);
@@ -14,8 +15,14 @@ DeviceColor PackDeviceColor(const IntTriple& rgb);
 // Each channel truncated toward zero (not rounded), as swatches and previews are drawn.
 DeviceColor TruncatedDeviceColor(const ColorTriple& rgb);
 
-inline int DeviceRed(DeviceColor c) { return static_cast<int>(c & 0xFF); }
-inline int DeviceGreen(DeviceColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline int DeviceBlue(DeviceColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline int DeviceRed(DeviceColor c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline int DeviceGreen(DeviceColor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline int DeviceBlue(DeviceColor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 }  // namespace chromavo

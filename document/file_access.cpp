@@ -8,10 +8,11 @@ namespace chromavo {
 
 namespace {
 
-// Only a regular file (or a new one) is replaced: renaming over a device, a pipe or a socket would change what
-// that path is.
+// Only a regular file (or a new one) is replaced: renaming over a device, a pipe or a socket would change
+// what that path is.
 bool Replaceable(const QString& path) {
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     const QFileInfo info(path);
     return !info.exists() || info.isFile();
 }
@@ -19,7 +20,8 @@ bool Replaceable(const QString& path) {
 }  // namespace
 
 bool SaveFileAtomically(const QString& path, std::string_view bytes) {
-    if (!Replaceable(path)) return false;
+    if (!Replaceable(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -35,9 +37,11 @@ bool SaveFileAtomically(const QString& path, std::string_view bytes) {
 }
 
 bool CanWriteFile(const QString& path) {
-    if (!Replaceable(path)) return false;
+    if (!Replaceable(path))
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     file.cancelWriting();
     file.commit();
     return true;

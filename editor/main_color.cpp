@@ -21,27 +21,42 @@ void MainColor::derive(const ColorTriple& whitePoint) {
 
 int ChannelLabelValue(const MainColor& color, MainChannel channel) {
     switch (channel) {
-        case MainChannel::R: return color.rgbInt[0];
-        case MainChannel::G: return color.rgbInt[1];
-        case MainChannel::B: return color.rgbInt[2];
-        case MainChannel::Hue: return color.hsbInt[0];
-        case MainChannel::Saturation: return color.hsbInt[1];
-        case MainChannel::Brightness: return color.hsbInt[2];
-        case MainChannel::Y: return color.yuvInt[0];
-        case MainChannel::U: return color.yuvInt[1];
-        case MainChannel::V: return color.yuvInt[2];
-        case MainChannel::L: return color.labInt[0];
-        case MainChannel::A: return color.labInt[1];
-        case MainChannel::LabB: return color.labInt[2];
+        case MainChannel::R:
+            return color.rgbInt[0];
+        case MainChannel::G:
+            return color.rgbInt[1];
+        case MainChannel::B:
+            return color.rgbInt[2];
+        case MainChannel::Hue:
+            return color.hsbInt[0];
+        case MainChannel::Saturation:
+            return color.hsbInt[1];
+        case MainChannel::Brightness:
+            return color.hsbInt[2];
+        case MainChannel::Y:
+            return color.yuvInt[0];
+        case MainChannel::U:
+            return color.yuvInt[1];
+        case MainChannel::V:
+            return color.yuvInt[2];
+        case MainChannel::L:
+            return color.labInt[0];
+        case MainChannel::A:
+            return color.labInt[1];
+        case MainChannel::LabB:
+            return color.labInt[2];
     }
     return 0;
 }
 
 int ChannelSliderPosition(const MainColor& color, MainChannel channel) {
     switch (channel) {
-        case MainChannel::Saturation: return RoundHalfAway(color.hsb.y * 2);
-        case MainChannel::Brightness: return RoundHalfAway(color.hsb.z * 2);
-        default: return ChannelLabelValue(color, channel);
+        case MainChannel::Saturation:
+            return RoundHalfAway(color.hsb.y * 2);
+        case MainChannel::Brightness:
+            return RoundHalfAway(color.hsb.z * 2);
+        default:
+            return ChannelLabelValue(color, channel);
     }
 }
 
@@ -49,16 +64,20 @@ ColorModel ModelOf(MainChannel channel) {
     switch (channel) {
         case MainChannel::R:
         case MainChannel::G:
-        case MainChannel::B: return ColorModel::Rgb;
+        case MainChannel::B:
+            return ColorModel::Rgb;
         case MainChannel::Hue:
         case MainChannel::Saturation:
-        case MainChannel::Brightness: return ColorModel::Hsb;
+        case MainChannel::Brightness:
+            return ColorModel::Hsb;
         case MainChannel::Y:
         case MainChannel::U:
-        case MainChannel::V: return ColorModel::Yuv;
+        case MainChannel::V:
+            return ColorModel::Yuv;
         case MainChannel::L:
         case MainChannel::A:
-        case MainChannel::LabB: break;
+        case MainChannel::LabB:
+            break;
     }
     return ColorModel::Lab;
 }
@@ -66,7 +85,9 @@ ColorModel ModelOf(MainChannel channel) {
 void ApplyModelValues(MainColor& color, ColorModel model, const ColorTriple& values,
                       const ColorTriple& whitePoint) {
     switch (model) {
-        case ColorModel::Rgb: color.rgb = values; return;
+        case ColorModel::Rgb:
+            color.rgb = values;
+            return;
         case ColorModel::Hsb:
             color.hsb = values;
             color.rgb = HsbToRgb(color.hsb);
@@ -96,15 +117,21 @@ void ApplySliderPosition(MainColor& color, MainChannel channel, int position, co
         case MainChannel::R:
         case MainChannel::Hue:
         case MainChannel::Y:
-        case MainChannel::L: values.x = v; break;
+        case MainChannel::L:
+            values.x = v;
+            break;
         case MainChannel::G:
         case MainChannel::Saturation:
         case MainChannel::U:
-        case MainChannel::A: values.y = v; break;
+        case MainChannel::A:
+            values.y = v;
+            break;
         case MainChannel::B:
         case MainChannel::Brightness:
         case MainChannel::V:
-        case MainChannel::LabB: values.z = v; break;
+        case MainChannel::LabB:
+            values.z = v;
+            break;
     }
     ApplyModelValues(color, model, values, whitePoint);
 }

@@ -6,12 +6,12 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMenu>
-#include <QUrl>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QUrl>
 
 #include "app/about_box.h"
 #include "app/app_state.h"
@@ -63,8 +63,8 @@ QString ComplementText(const IntTriple& rgb) {
 }
 
 // The web-code field's text as the bytes code page 932 gives it: characters outside ASCII take one byte when
-// they are half-width katakana and two bytes otherwise, so a text with any other character is not 7 bytes long
-// or has a non-digit among the six code bytes.
+// they are half-width katakana and two bytes otherwise, so a text with any other character is not 7 bytes
+// long or has a non-digit among the six code bytes.
 std::string WebCodeBytes(const QString& text) {
     std::string bytes;
     for (QChar c : text) {
@@ -108,7 +108,9 @@ CMyDlg::CMyDlg(AppState& state, Prompts& prompts, QWidget* parent)
     connectHandlers();
 }
 
-CMyDlg::~CMyDlg() { qApp->removeEventFilter(this); }
+CMyDlg::~CMyDlg() {
+    qApp->removeEventFilter(this);
+}
 
 void CMyDlg::connectHandlers() {
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
@@ -116,7 +118,8 @@ void CMyDlg::connectHandlers() {
                 [this, i] { OnSliderReleased(static_cast<int>(i)); });
     }
     connect(ControlById<QPushButton>(this, kHelpId), &QPushButton::clicked, this, [this] { OpenHelp(); });
-    connect(ControlById<QPushButton>(this, kSwitchId), &QPushButton::clicked, this, [this] { SwitchToComplement(); });
+    connect(ControlById<QPushButton>(this, kSwitchId), &QPushButton::clicked, this,
+            [this] { SwitchToComplement(); });
     for (std::size_t i = 0; i < kSetColorControls.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         connect(ControlById<QPushButton>(this, kSetColorControls[i].storeId), &QPushButton::clicked, this,
@@ -126,10 +129,12 @@ void CMyDlg::connectHandlers() {
     }
     connect(ControlById<QPushButton>(this, kSaveId), &QPushButton::clicked, this,
             [this] { m_commands.SaveColorSetAs(); });
-    connect(ControlById<QPushButton>(this, kLoadId), &QPushButton::clicked, this, [this] { m_commands.LoadColorSet(); });
+    connect(ControlById<QPushButton>(this, kLoadId), &QPushButton::clicked, this,
+            [this] { m_commands.LoadColorSet(); });
     connect(ControlById<QPushButton>(this, kSaveComplementId), &QPushButton::clicked, this,
             [this] { m_commands.SaveComplementSet(); });
-    connect(ControlById<QPushButton>(this, kResetId), &QPushButton::clicked, this, [this] { m_commands.ResetMemory(); });
+    connect(ControlById<QPushButton>(this, kResetId), &QPushButton::clicked, this,
+            [this] { m_commands.ResetMemory(); });
     connect(ControlById<QPushButton>(this, kSchemeCheckerId), &QPushButton::clicked, this,
             [this] { m_commands.OpenSchemeChecker(); });
     connect(ControlById<QPushButton>(this, kExitId), &QPushButton::clicked, this, [this] { OnOK(); });
@@ -200,9 +205,11 @@ void CMyDlg::OnSliderReleased(int index) {
 }
 
 void CMyDlg::OnWebCodeChanged() {
-    if (m_binding) return;
+    if (m_binding)
+        return;
     const std::optional<IntTriple> rgb = AcceptWebCode(WebCodeBytes(m_webCode->text()));
-    if (!rgb) return;
+    if (!rgb)
+        return;
     m_state.mainColor.rgb = {static_cast<double>((*rgb)[0]), static_cast<double>((*rgb)[1]),
                              static_cast<double>((*rgb)[2])};
     UpdateMainColor(false);
@@ -228,17 +235,22 @@ void CMyDlg::SwitchToComplement() {
     UpdateMainColor(true);
 }
 
-void CMyDlg::RunSchemeChecker() { m_schemeChecker(*this); }
+void CMyDlg::RunSchemeChecker() {
+    m_schemeChecker(*this);
+}
 
 bool CMyDlg::ExitAllowed() {
-    if (!m_autoProxy) return true;
+    if (!m_autoProxy)
+        return true;
     hide();
     return false;
 }
 
 bool CMyDlg::AskAndEnd(int result) {
-    if (!m_commands.AskBeforeExit()) return false;
-    if (!ExitAllowed()) return false;
+    if (!m_commands.AskBeforeExit())
+        return false;
+    if (!ExitAllowed())
+        return false;
     m_ended = true;
     done(result);
     Q_EMIT ended();
@@ -253,7 +265,8 @@ void CMyDlg::EndByAutomation() {
 
 void CMyDlg::OpenHelp() {
     const QString path = FindBesideProgram(m_state, QStringLiteral("Chromavo.pdf"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -274,11 +287,13 @@ void CMyDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 void CMyDlg::ExportPalette() {
     const QString path = m_prompts.saveFileName(this, kPaletteFilter, QStringLiteral("gpl"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const PaletteFormat format = suffix == QLatin1String("css")                                 ? PaletteFormat::Css
-                                 : (suffix == QLatin1String("hex") || suffix == QLatin1String("txt")) ? PaletteFormat::Hex
-                                                                                               : PaletteFormat::Gpl;
+    const PaletteFormat format = suffix == QLatin1String("css") ? PaletteFormat::Css
+                                 : (suffix == QLatin1String("hex") || suffix == QLatin1String("txt"))
+                                     ? PaletteFormat::Hex
+                                     : PaletteFormat::Gpl;
     if (!SaveFileAtomically(path, chromavo::ExportPalette(m_state.colorSet, format))) {
         m_prompts.tell(this, messages::kCannotSave);
     }
@@ -286,7 +301,8 @@ void CMyDlg::ExportPalette() {
 
 void CMyDlg::ImportPalette() {
     const QString path = m_prompts.openFileName(this, kPaletteFilter);
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     const std::optional<std::string> bytes = LoadFile(path);
     if (!bytes) {
         m_prompts.tell(this, messages::kCannotOpen);
@@ -305,7 +321,9 @@ void CMyDlg::ImportPalette() {
     RefreshView();
 }
 
-void CMyDlg::OnOK() { AskAndEnd(QDialog::Accepted); }
+void CMyDlg::OnOK() {
+    AskAndEnd(QDialog::Accepted);
+}
 
 // Escape never cancels the window, and a close request comes through closeEvent.
 void CMyDlg::reject() {}
@@ -320,7 +338,8 @@ void CMyDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool CMyDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (IsEnterOrEscapeFor(this, watched, event)) return true;
+    if (IsEnterOrEscapeFor(this, watched, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

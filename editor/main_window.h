@@ -76,7 +76,8 @@ public:
     void EndByAutomation();
     bool hasEnded() const { return m_ended; }
 
-    // 説明: opens the operating instructions with the desktop's viewer; nothing happens when they are missing.
+    // 説明: opens the operating instructions with the desktop's viewer; nothing happens when they are
+    // missing.
     void OpenHelp();
     void ShowAboutBox();
     // The set colours to and from palette files of other programs (GIMP, Inkscape, Krita; CSS; web codes).

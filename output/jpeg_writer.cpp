@@ -125,7 +125,8 @@ bool Compress(Compression* job) {
         const int first = static_cast<int>(job->cinfo.next_scanline);
         int count = 0;
         for (; count < kBatch && first + count < job->height; ++count) {
-            scanlines[count] = const_cast<JSAMPROW>(job->rows + (job->height - 1 - first - count) * job->stride);
+            scanlines[count] =
+                const_cast<JSAMPROW>(job->rows + (job->height - 1 - first - count) * job->stride);
         }
         jpeg_write_scanlines(&job->cinfo, scanlines, static_cast<JDIMENSION>(count));
     }
@@ -165,7 +166,8 @@ namespace {
 // The headers and room for the rows, or an empty image when the sizes cannot make one.
 BmpImage EmptyBmp(const std::uint8_t* source, int width, int height, std::int64_t rowBytes, int pixelBytes) {
     BmpImage image;
-    if (source == nullptr || width <= 0 || height <= 0 || rowBytes < pixelBytes * static_cast<std::int64_t>(width))
+    if (source == nullptr || width <= 0 || height <= 0 ||
+        rowBytes < pixelBytes * static_cast<std::int64_t>(width))
         return image;
     const std::int64_t stride = Stride64(width);
     const std::int64_t fileSize = kBmpHeaderBytes + stride * height;

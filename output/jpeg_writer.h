@@ -25,8 +25,8 @@ struct BmpImage {
 // file would not fit its 32-bit size field.
 BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes);
 
-// The same from rows of 4 bytes a pixel in blue, green, red, unused order (a 32-bit RGB picture in memory on a
-// little-endian machine).
+// The same from rows of 4 bytes a pixel in blue, green, red, unused order (a 32-bit RGB picture in memory on
+// a little-endian machine).
 BmpImage MakeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes);
 
 // JPEG of the image: three YCbCr components, each sampled 1 x 1, quality 95, a JFIF header with density in

@@ -17,7 +17,8 @@ WindowPicture CaptureWindow(QWidget* window) {
                                            static_cast<int>(image.bytesPerLine()));
     } else {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-        picture.bmp = MakeBmpImage(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
+        picture.bmp =
+            MakeBmpImage(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
     }
     return picture;
 }

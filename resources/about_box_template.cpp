@@ -16,6 +16,8 @@ constexpr DialogTemplate kAboutBox{100, "Huestackのﾊﾞｰｼﾞｮﾝ情報"
 
 }  // namespace
 
-const DialogTemplate& AboutBoxTemplate() { return kAboutBox; }
+const DialogTemplate& AboutBoxTemplate() {
+    return kAboutBox;
+}
 
 }  // namespace chromavo

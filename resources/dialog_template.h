@@ -7,10 +7,10 @@ namespace chromavo {
 // A control of a dialog template; positions and sizes are in dialog units.
 enum class ControlKind {
     PushButton,
-    Label,     // static text
-    Swatch,    // black frame that the window fills with a colour
-    Slider,    // horizontal trackbar without ticks
-    Edit,      // single-line edit
+    Label,   // static text
+    Swatch,  // black frame that the window fills with a colour
+    Slider,  // horizontal trackbar without ticks
+    Edit,    // single-line edit
     GroupBox,
     Radio,
     CheckBox,

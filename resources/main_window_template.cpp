@@ -4,7 +4,8 @@ namespace chromavo {
 
 namespace {
 
-// The main window (主色と補色の確認), in tab order: the twelve sliders, then the buttons; statics between them.
+// The main window (主色と補色の確認), in tab order: the twelve sliders, then the buttons; statics between
+// them.
 constexpr ControlTemplate kMainWindowControls[] = {
     {1006, ControlKind::Slider, "", 98, 9, 40, 13, kBorder},
     {1008, ControlKind::Slider, "", 186, 9, 40, 13, kBorder},
@@ -98,12 +99,15 @@ constexpr ControlTemplate kMainWindowControls[] = {
     {1064, ControlKind::Swatch, "", 191, 289, 19, 12, kStyleNone},
     {1065, ControlKind::Swatch, "", 213, 289, 19, 12, kStyleNone},
     {1066, ControlKind::Swatch, "", 234, 289, 19, 12, kStyleNone},
-    {1067, ControlKind::Swatch, "", 254, 289, 19, 12, kStyleNone},};
+    {1067, ControlKind::Swatch, "", 254, 289, 19, 12, kStyleNone},
+};
 
 constexpr DialogTemplate kMainWindow{102, "Chromavo　（主色と補色の確認）", 371, 307, kMainWindowControls};
 
 }  // namespace
 
-const DialogTemplate& MainWindowTemplate() { return kMainWindow; }
+const DialogTemplate& MainWindowTemplate() {
+    return kMainWindow;
+}
 
 }  // namespace chromavo

@@ -114,6 +114,8 @@ constexpr DialogTemplate kSchemeChecker{103, "配色の確認", 371, 425, kSchem
 
 }  // namespace
 
-const DialogTemplate& SchemeCheckerTemplate() { return kSchemeChecker; }
+const DialogTemplate& SchemeCheckerTemplate() {
+    return kSchemeChecker;
+}
 
 }  // namespace chromavo

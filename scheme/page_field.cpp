@@ -6,23 +6,32 @@ namespace chromavo {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 }  // namespace
 
 PageFieldValue ReadPageField(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return {};
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return {};
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value <= INT_MAX) value = value * 10 + (text[i] - '0');
+        if (value <= INT_MAX)
+            value = value * 10 + (text[i] - '0');
     }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    if (value < INT_MIN) value = INT_MIN;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        value = INT_MAX;
+    if (value < INT_MIN)
+        value = INT_MIN;
     PageFieldValue result;
     result.number = static_cast<int>(value);
     result.status = (value < 0 || value > 101) ? PageFieldValue::kOutOfRange : PageFieldValue::kValid;
@@ -30,7 +39,8 @@ PageFieldValue ReadPageField(std::string_view text) {
 }
 
 int ReachablePageNumber(int pageNumber, int pageCount) {
-    if (pageNumber < 1) return 1;
+    if (pageNumber < 1)
+        return 1;
     if (pageNumber > pageCount) {
         const int next = pageCount + 1;
         return next > 100 ? 100 : next;

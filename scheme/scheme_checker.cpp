@@ -4,9 +4,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QEventLoop>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +20,8 @@
 #include "app/prompts.h"
 #include "app/swatch.h"
 #include "colour/device_color.h"
-#include "document/cp932.h"
 #include "document/color_set_commands.h"
+#include "document/cp932.h"
 #include "document/file_access.h"
 #include "output/report_writer.h"
 #include "output/window_picture.h"
@@ -74,7 +74,8 @@ public:
         static const std::pair<char16_t, char16_t> kLookAlikes[] = {
             {0x301C, 0xFF5E}, {0x2212, 0xFF0D}, {0x2014, 0x2015}, {0x2016, 0x2225},
             {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}};
-        for (const auto& [from, to] : kLookAlikes) input.replace(QChar(from), QChar(to));
+        for (const auto& [from, to] : kLookAlikes)
+            input.replace(QChar(from), QChar(to));
         const std::optional<std::string> bytes = Utf8ToCp932(input.toStdString());
         return (bytes && bytes->size() <= kMaxTextBytes) ? Acceptable : Invalid;
     }
@@ -87,7 +88,9 @@ QString ShowBytes(const std::string& bytes) {
     return text;
 }
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 }  // namespace
 
@@ -125,7 +128,9 @@ Arrange::Arrange(AppState& state, Prompts& prompts, QWidget* parent)
     connectHandlers();
 }
 
-Arrange::~Arrange() { qApp->removeEventFilter(this); }
+Arrange::~Arrange() {
+    qApp->removeEventFilter(this);
+}
 
 void Arrange::connectHandlers() {
     for (std::size_t p = 0; p < 5; ++p) {
@@ -140,9 +145,12 @@ void Arrange::connectHandlers() {
         connect(m_adjustSliders[i], &CaptureSlider::captureReleased, this,
                 [this, i] { OnAdjustSliderReleased(static_cast<int>(i)); });
     }
-    connect(ControlById<QPushButton>(this, kClearId), &QPushButton::clicked, this, [this] { OnClearAdjustment(); });
-    connect(ControlById<QPushButton>(this, kPageForwardId), &QPushButton::clicked, this, [this] { OnPageForward(); });
-    connect(ControlById<QPushButton>(this, kPageBackId), &QPushButton::clicked, this, [this] { OnPageBack(); });
+    connect(ControlById<QPushButton>(this, kClearId), &QPushButton::clicked, this,
+            [this] { OnClearAdjustment(); });
+    connect(ControlById<QPushButton>(this, kPageForwardId), &QPushButton::clicked, this,
+            [this] { OnPageForward(); });
+    connect(ControlById<QPushButton>(this, kPageBackId), &QPushButton::clicked, this,
+            [this] { OnPageBack(); });
     connect(m_pageField, &QLineEdit::textChanged, this, [this] { OnPageFieldChanged(); });
     connect(ControlById<QPushButton>(this, kOkId), &QPushButton::clicked, this, [this] { OnOK(); });
     connect(ControlById<QPushButton>(this, kSavePictureId), &QPushButton::clicked, this,
@@ -154,7 +162,8 @@ void Arrange::connectHandlers() {
 
 void Arrange::run() {
     OnInitDialog();
-    if (!m_state.colorSet.schemeRefreshRun) exec();
+    if (!m_state.colorSet.schemeRefreshRun)
+        exec();
 }
 
 void Arrange::OnInitDialog() {
@@ -166,7 +175,8 @@ void Arrange::OnInitDialog() {
 
     for (QComboBox* combo : m_combos) {
         combo->clear();
-        for (int n = 0; n <= 10; ++n) combo->addItem(QString::number(n));
+        for (int n = 0; n <= 10; ++n)
+            combo->addItem(QString::number(n));
         combo->setCurrentIndex(0);
     }
     m_adjustSliders[0]->setRange(-50, 50);
@@ -193,7 +203,8 @@ void Arrange::OnInitDialog() {
     const bool edited = set.schemeEdited;
     m_pageNumber = set.currentPage + 1;
 
-    if (set.schemeRefreshRun) OnOK();
+    if (set.schemeRefreshRun)
+        OnOK();
 
     writePageField(set.currentPage + 1);
     applyView(RecomputePage(set, m_work, m_fineAdjustSlot, m_coordMode));
@@ -221,7 +232,8 @@ bool Arrange::readControls() {
         m_prompts.tell(this, kNotAnInteger);
     } else {
         m_pageNumber = page.number;
-        if (page.status == PageFieldValue::kValid) return true;
+        if (page.status == PageFieldValue::kValid)
+            return true;
         m_prompts.tell(this, kPageOutOfRange, Prompts::Icon::Warning);
     }
     m_pageField->setFocus();
@@ -231,11 +243,14 @@ bool Arrange::readControls() {
 
 void Arrange::writeControls() {
     m_exchanging = true;
-    if (QAbstractButton* b = m_adjustGroup->button(m_fineAdjustSlot)) b->setChecked(true);
+    if (QAbstractButton* b = m_adjustGroup->button(m_fineAdjustSlot))
+        b->setChecked(true);
     for (TextField& field : m_texts) {
-        if (field.edit->text() != field.shown) field.edit->setText(field.shown);
+        if (field.edit->text() != field.shown)
+            field.edit->setText(field.shown);
     }
-    if (QAbstractButton* b = m_coordGroup->button(m_coordMode)) b->setChecked(true);
+    if (QAbstractButton* b = m_coordGroup->button(m_coordMode))
+        b->setChecked(true);
     m_jpgBox->setChecked(m_jpgOutput != 0);
     m_dataBox->setChecked(m_dataOutput != 0);
     m_pageField->setText(QString::number(m_pageNumber));
@@ -247,13 +262,15 @@ void Arrange::OnColorChosen(int slot) {
     const int v = m_combos[Index(slot)]->currentIndex();
     m_work.shownColors[Index(slot)] = v;
     set.pages[Index(set.currentPage)].slotColor[Index(slot)] = v;
-    if (set.currentPage == set.pageCount) ++set.pageCount;
+    if (set.currentPage == set.pageCount)
+        ++set.pageCount;
     set.schemeEdited = true;
     paintChecker();
 }
 
 void Arrange::OnTextChanged() {
-    if (m_exchanging) return;
+    if (m_exchanging)
+        return;
     readControls();
     m_state.colorSet.schemeEdited = true;
     m_state.textsPending = true;
@@ -280,19 +297,24 @@ void Arrange::OnAdjustSlotChosen() {
 }
 
 void Arrange::OnAdjustSliderReleased(int which) {
-    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5) return;
+    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5)
+        return;
     ColorSet& set = m_state.colorSet;
     const int slot = m_fineAdjustSlot - 1;
     const int v = m_adjustSliders[Index(which)]->value();
-    if (which == 0) ApplyHueShift(set, slot, v);
-    if (which == 1) ApplySaturation(set, m_work, slot, v);
-    if (which == 2) ApplyBrightness(set, m_work, slot, v);
+    if (which == 0)
+        ApplyHueShift(set, slot, v);
+    if (which == 1)
+        ApplySaturation(set, m_work, slot, v);
+    if (which == 2)
+        ApplyBrightness(set, m_work, slot, v);
     set.schemeEdited = true;
     invalidate();
 }
 
 void Arrange::OnClearAdjustment() {
-    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5) return;
+    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5)
+        return;
     ColorSet& set = m_state.colorSet;
     set.pages[Index(set.currentPage)].fineAdjust[Index(m_fineAdjustSlot - 1)] = FineAdjust{};
     set.schemeEdited = true;
@@ -302,14 +324,17 @@ void Arrange::OnClearAdjustment() {
 void Arrange::OnPageForward() {
     const ColorSet& set = m_state.colorSet;
     int n = set.currentPage + 1;
-    if (n >= kMaxPages) n = set.currentPage;
-    if (n >= set.pageCount) n = set.pageCount;
+    if (n >= kMaxPages)
+        n = set.currentPage;
+    if (n >= set.pageCount)
+        n = set.pageCount;
     showPage(n);
 }
 
 void Arrange::OnPageBack() {
     int n = m_state.colorSet.currentPage - 1;
-    if (n < 0) n = 0;
+    if (n < 0)
+        n = 0;
     showPage(n);
 }
 
@@ -326,7 +351,8 @@ void Arrange::showPage(int page) {
 }
 
 void Arrange::OnPageFieldChanged() {
-    if (m_exchanging) return;
+    if (m_exchanging)
+        return;
     ColorSet& set = m_state.colorSet;
     const bool edited = set.schemeEdited;
     readControls();
@@ -344,8 +370,10 @@ void Arrange::OnPageFieldChanged() {
 }
 
 void Arrange::OnOK() {
-    if (m_state.textsPending) storeTexts();
-    if (!readControls()) return;
+    if (m_state.textsPending)
+        storeTexts();
+    if (!readControls())
+        return;
     done(QDialog::Accepted);
 }
 
@@ -355,7 +383,8 @@ void Arrange::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (m_state.textsPending) storeTexts();
+    if (m_state.textsPending)
+        storeTexts();
     done(QDialog::Rejected);
     event->accept();
 }
@@ -364,8 +393,10 @@ void Arrange::closeEvent(QCloseEvent* event) {
 void Arrange::reject() {}
 
 bool Arrange::eventFilter(QObject* watched, QEvent* event) {
-    if (blocksInputDuringRun(watched, event)) return true;
-    if (IsEnterOrEscapeFor(this, watched, event)) return true;
+    if (blocksInputDuringRun(watched, event))
+        return true;
+    if (IsEnterOrEscapeFor(this, watched, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -386,7 +417,8 @@ void Arrange::paintChecker() {
         set.currentPage = 0;
     } else {
         const SchemePage& page = set.pages[Index(set.currentPage)];
-        for (std::size_t p = 0; p < 5; ++p) m_work.shownColors[p] = UsableColorNumber(page.slotColor[p]);
+        for (std::size_t p = 0; p < 5; ++p)
+            m_work.shownColors[p] = UsableColorNumber(page.slotColor[p]);
     }
     for (std::size_t p = 0; p < 5; ++p) {
         const int number = m_work.shownColors[p];
@@ -397,11 +429,14 @@ void Arrange::paintChecker() {
 }
 
 void Arrange::applyView(const PageView& view) {
-    for (std::size_t p = 0; p < 5; ++p) m_coordLabels[p]->setText(QString::fromStdString(view.coordinateLabels[p]));
+    for (std::size_t p = 0; p < 5; ++p)
+        m_coordLabels[p]->setText(QString::fromStdString(view.coordinateLabels[p]));
     for (std::size_t i = 0; i < 3; ++i) {
-        m_hueDifferenceLabels[i]->setText(QString::fromStdString(FormatHueDifference(view.hueDifferences[i])));
+        m_hueDifferenceLabels[i]->setText(
+            QString::fromStdString(FormatHueDifference(view.hueDifferences[i])));
     }
-    if (!view.hasSelection) return;
+    if (!view.hasSelection)
+        return;
     m_adjustSliders[0]->setValue(view.hueSlider);
     m_adjustSliders[1]->setValue(view.saturationSlider);
     m_adjustSliders[2]->setValue(view.brightnessSlider);
@@ -411,7 +446,8 @@ void Arrange::applyView(const PageView& view) {
 }
 
 void Arrange::storePendingTexts() {
-    if (!m_state.textsPending) return;
+    if (!m_state.textsPending)
+        return;
     storeTexts();
     m_state.textsPending = false;
 }
@@ -443,7 +479,8 @@ void Arrange::setFieldText(TextField& field, const std::string& bytes) {
     field.bytes = bytes;
     field.shown = text;
     // The edit's change handler runs as for typing.
-    if (field.edit->text() != text) field.edit->setText(text);
+    if (field.edit->text() != text)
+        field.edit->setText(text);
 }
 
 // Writing the page field runs its rule, also when the text stays the same.
@@ -457,7 +494,8 @@ void Arrange::writePageField(int number) {
 }
 
 void Arrange::invalidate() {
-    if (m_invalidated) return;
+    if (m_invalidated)
+        return;
     m_invalidated = true;
     QTimer::singleShot(0, this, [this] {
         m_invalidated = false;
@@ -467,9 +505,11 @@ void Arrange::invalidate() {
 
 // While a run goes on, only its button takes input; the other controls keep their look for the pictures.
 bool Arrange::blocksInputDuringRun(QObject* watched, QEvent* event) const {
-    if (!m_runInProgress || !watched->isWidgetType()) return false;
+    if (!m_runInProgress || !watched->isWidgetType())
+        return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this || widget == m_runButton) return false;
+    if (widget->window() != this || widget == m_runButton)
+        return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -479,8 +519,10 @@ bool Arrange::blocksInputDuringRun(QObject* watched, QEvent* event) const {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::InputMethod:
-        case QEvent::ShortcutOverride: return true;
-        default: return false;
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -505,14 +547,16 @@ int Arrange::writeJpeg(const BmpImage& bmp) {
         path = RunPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
     } else if (!m_runInProgress) {
         path = m_prompts.saveFileName(this, kPictureFilter, QStringLiteral("jpg"));
-        if (path.isEmpty()) return 0;
+        if (path.isEmpty())
+            return 0;
     } else {
         return 0;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = WriteJpegFile(path, bmp);
     QApplication::restoreOverrideCursor();
-    if (written) return 1;
+    if (written)
+        return 1;
     m_prompts.tell(this, kJpegError);
     return 0;
 }
@@ -520,7 +564,8 @@ int Arrange::writeJpeg(const BmpImage& bmp) {
 void Arrange::OnRunClicked() {
     if (m_runInProgress) {
         m_stopRequested = true;
-        if (m_runWait) m_runWait->quit();
+        if (m_runWait)
+            m_runWait->quit();
         return;
     }
     runSlideshow();
@@ -535,7 +580,8 @@ void Arrange::runSlideshow() {
         return;
     }
     const int start = set.currentPage;
-    if (m_jpgOutput || m_dataOutput) delay = m_outputDelay;
+    if (m_jpgOutput || m_dataOutput)
+        delay = m_outputDelay;
 
     std::optional<ReportWriter> report;
     QString reportPath;
@@ -551,17 +597,21 @@ void Arrange::runSlideshow() {
     m_stopRequested = false;
     m_runButton->setText(kStopCaption);
     storePendingTexts();
-    if (report) report->writeHeader(set);
+    if (report)
+        report->writeHeader(set);
 
     for (int i = start; i < set.pageCount && !m_stopRequested; ++i) {
         showRunPage(i);
-        if (m_jpgOutput) saveWindowPicture();
-        if (report) report->writePage(set, i, m_work);
+        if (m_jpgOutput)
+            saveWindowPicture();
+        if (report)
+            report->writePage(set, i, m_work);
         waitDuringRun(delay);
     }
     const bool stopped = m_stopRequested;
     bool reportWritten = true;
-    if (report) reportWritten = SaveFileAtomically(reportPath, report->bytes());
+    if (report)
+        reportWritten = SaveFileAtomically(reportPath, report->bytes());
 
     m_runInProgress = 0;
     m_stopRequested = false;
@@ -582,11 +632,14 @@ void Arrange::runSlideshow() {
 }
 
 // Shows a page as the page-forward step does, with the page given.
-void Arrange::showRunPage(int page) { showPage(page); }
+void Arrange::showRunPage(int page) {
+    showPage(page);
+}
 
 // The window stays painted while it waits, and the stop button ends the wait at once.
 void Arrange::waitDuringRun(int milliseconds) {
-    if (m_stopRequested) return;
+    if (m_stopRequested)
+        return;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     m_runWait = &loop;
@@ -596,7 +649,8 @@ void Arrange::waitDuringRun(int milliseconds) {
 
 void Arrange::enableAdjustControls(bool enable) {
     for (int id : kAdjustControlIds) {
-        if (QWidget* w = ControlById<QWidget>(this, id)) w->setEnabled(enable);
+        if (QWidget* w = ControlById<QWidget>(this, id))
+            w->setEnabled(enable);
     }
 }
 

@@ -15,7 +15,8 @@ public:
     explicit EndWhenShown(chromavo::CMyDlg* window) : m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_window && event->type() == QEvent::Show) {
-            QMetaObject::invokeMethod(m_window, [w = m_window] { w->EndByAutomation(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_window, [w = m_window] { w->EndByAutomation(); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
+#include <QAbstractButton>
 #include "app/app_state.h"
 #include "app/application.h"
-#include <QAbstractButton>
 #include "app/dialog_builder.h"
 #include "app/prompts.h"
 #include "colour/conversions.h"
@@ -77,7 +77,8 @@ OpenChecker& Shared() {
 
 void BM_BareRepaint(benchmark::State& s) {
     OpenChecker& o = Shared();
-    for (auto _ : s) o.checker->repaint();
+    for (auto _ : s)
+        o.checker->repaint();
 }
 BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
 
@@ -108,14 +109,16 @@ BENCHMARK(BM_PagePicture)->Unit(benchmark::kMillisecond);
 // The parts of one page's picture.
 void BM_PagePictureCapture(benchmark::State& s) {
     OpenChecker& o = Shared();
-    for (auto _ : s) benchmark::DoNotOptimize(CaptureWindow(o.checker.get()));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(CaptureWindow(o.checker.get()));
 }
 BENCHMARK(BM_PagePictureCapture)->Unit(benchmark::kMillisecond);
 
 void BM_PagePictureEncode(benchmark::State& s) {
     OpenChecker& o = Shared();
     const WindowPicture picture = CaptureWindow(o.checker.get());
-    for (auto _ : s) benchmark::DoNotOptimize(EncodeJpeg(picture.bmp));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(EncodeJpeg(picture.bmp));
 }
 BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +128,8 @@ void BM_RunOverHundredPagesWithoutWaits(benchmark::State& s) {
     o.checker->setRunDelays(0, 0);
     ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
     ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
-    for (auto _ : s) o.checker->runSlideshow();
+    for (auto _ : s)
+        o.checker->runSlideshow();
     ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
     ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
 }

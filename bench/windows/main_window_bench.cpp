@@ -32,7 +32,8 @@ Fixture& SharedWindow() {
 
 void BM_BareRepaint(benchmark::State& s) {
     Fixture& f = SharedWindow();
-    for (auto _ : s) f.window.repaint();
+    for (auto _ : s)
+        f.window.repaint();
 }
 BENCHMARK(BM_BareRepaint);
 

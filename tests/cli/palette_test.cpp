@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"line 2: channel outside 0..255 clamped"}},
         // Control bytes in the name would cut the set title when the set is saved: they become spaces.
         ImportCase{"GimpNameWithControlBytes",
-                   std::string("GIMP Palette\nName: a\rb\x01" "c\0d\n1 2 3\n", 33),
+                   std::string("GIMP Palette\nName: a\rb\x01"
+                               "c\0d\n1 2 3\n",
+                               33),
                    "a.gpl",
                    "",
                    {{1, 2, 3}},

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QLabel>
-#include <QStandardPaths>
-#include <QDir>
-#include <signal.h>
-#include <unistd.h>
 
 #include "app/about_box.h"
 #include "app/app_state.h"
@@ -40,7 +41,9 @@ struct SwitchCase {
     const char* left;
 };
 
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << '"' << c.commandLine << '"'; }
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << '"' << c.commandLine << '"';
+}
 
 class SwitchTest : public ::testing::TestWithParam<SwitchCase> {};
 
@@ -74,16 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
 class PrivateBus {
 public:
     bool start(const QProcessEnvironment& childEnvironment) {
-        if (!m_dir.isValid()) return false;
+        if (!m_dir.isValid())
+            return false;
         QDir(m_dir.path()).mkpath(QStringLiteral("services"));
         m_address = QStringLiteral("unix:path=") + m_dir.path() + QStringLiteral("/bus");
         QFile config(m_dir.path() + QStringLiteral("/bus.conf"));
-        if (!config.open(QIODevice::WriteOnly)) return false;
-        config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig>"
-                                    "<type>session</type><listen>%1</listen><servicedir>%2/services</servicedir>"
-                                    "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral(
+                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                         "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig>"
+                         "<type>session</type><listen>%1</listen><servicedir>%2/services</servicedir>"
+                         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
                          .arg(m_address, m_dir.path())
                          .toUtf8());
         config.close();
@@ -93,7 +99,8 @@ public:
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000)) return false;
+        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
+            return false;
         return m_daemon.readLine().trimmed().startsWith("unix:");
     }
     ~PrivateBus() {
@@ -150,8 +157,8 @@ protected:
         return pending.reply();
     }
     void release(const QString& service) {
-        QDBusPendingCall pending = controller.asyncCall(
-            QDBusMessage::createMethodCall(service, kFactoryPath, kFactoryInterface, QStringLiteral("Release")));
+        QDBusPendingCall pending = controller.asyncCall(QDBusMessage::createMethodCall(
+            service, kFactoryPath, kFactoryInterface, QStringLiteral("Release")));
         EXPECT_TRUE(WaitFor(pending));
     }
 
@@ -231,7 +238,8 @@ TEST_F(AutomationTest, ASecondCreationStartsAFurtherCopy) {
     EXPECT_NE(copyName, server.baseService());
     EXPECT_NE(pid, 0u);
     EXPECT_NE(pid, static_cast<uint>(getpid()));
-    if (pid != 0 && pid != static_cast<uint>(getpid())) kill(static_cast<pid_t>(pid), SIGTERM);
+    if (pid != 0 && pid != static_cast<uint>(getpid()))
+        kill(static_cast<pid_t>(pid), SIGTERM);
 }
 
 TEST(StartUpTest, AnAutomationSwitchWithoutASessionBusEndsAtOnce) {
@@ -241,8 +249,8 @@ TEST(StartUpTest, AnAutomationSwitchWithoutASessionBusEndsAtOnce) {
     state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
     ScriptedPrompts prompts;
     CMyApp app(state, prompts);
-    const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                               QStringLiteral("none"));
+    const QDBusConnection none =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
     EXPECT_FALSE(app.InitInstance({QStringLiteral("chromavo"), QStringLiteral("/Embedding")},
                                   folder.path() + QStringLiteral("/chromavo"), none));
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: ") + kAutomationStartFailed});
@@ -258,8 +266,8 @@ TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsNeeded) {
     ScriptedPrompts prompts;
     CMyApp app(state, prompts);
     const QString program = folder.path() + QStringLiteral("/my \"programs\"/chromavo");
-    const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                               QStringLiteral("none"));
+    const QDBusConnection none =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
     ASSERT_TRUE(app.InitInstance({QStringLiteral("chromavo")}, program, none));
     EXPECT_NE(app.mainWindow(), nullptr);
     EXPECT_EQ(app.automation(), nullptr);
@@ -298,13 +306,15 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions()) menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (QAction* a : menu->actions())
+            menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QTimer::singleShot(0, [&] {
             auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(about, nullptr);
             caption = about->windowTitle();
             for (QLabel* l : about->findChildren<QLabel*>()) {
-                if (!l->text().isEmpty()) texts << l->text();
+                if (!l->text().isEmpty())
+                    texts << l->text();
             }
             iconShown = !about->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull();
             QTest::keyClick(about, Qt::Key_Return);
@@ -325,7 +335,8 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
 // Opens the main window's context menu and chooses the item with the given mnemonic.
 void ChooseFromContextMenu(QWidget* window, Qt::Key mnemonic) {
     QTimer::singleShot(0, [mnemonic] {
-        if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, mnemonic);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, mnemonic);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window, &event);
@@ -346,13 +357,16 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     const QString mine = folder.path() + QStringLiteral("/mine.gpl");
     QFile palette(mine);
     ASSERT_TRUE(palette.open(QIODevice::WriteOnly));
-    palette.write("GIMP Palette\nName: Autumn leaves\nColumns: 3\n#\n 12  34  56\tDeep blue\n200 100   0\tUntitled\n");
+    palette.write(
+        "GIMP Palette\nName: Autumn leaves\nColumns: 3\n#\n 12  34  56\tDeep blue\n200 100   0\tUntitled\n");
     palette.close();
     state.colorSet.pageCount = 2;
     prompts.clear();
     prompts.answer(mine);
     ChooseFromContextMenu(window.get(), Qt::Key_I);
-    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt)")});
+    EXPECT_EQ(prompts.asked(),
+              QStringList{QStringLiteral(
+                  "open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt)")});
     EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{12, 34, 56}));
     EXPECT_EQ(state.colorSet.setColors[1], (ColorTriple{200, 100, 0}));
     EXPECT_EQ(state.colorSet.setColors[2], (ColorTriple{255, 255, 255}));
@@ -408,3 +422,28 @@ TEST_F(ShellTest, WindowCarriesTheProgramsIcon) {
 }  // namespace chromavo
 
 #include "application_test.moc"
+
+namespace chromavo {
+namespace {
+
+TEST(ProgramPathsTest, AProgramFolderThatCannotBeWrittenSendsOutputToTheUsersDataFolder) {
+    QTemporaryDir folder;
+    AppState beside;
+    SetProgramPaths(beside, folder.path() + QStringLiteral("/chromavo.bin"));
+    EXPECT_EQ(beside.title, QStringLiteral("chromavo"));
+    EXPECT_EQ(beside.programFolder, folder.path() + QLatin1Char('/'));
+    EXPECT_EQ(beside.outputFolder, beside.programFolder);
+    EXPECT_EQ(beside.settingsPath, beside.programFolder + QStringLiteral("ZR.ini"));
+
+    // A folder that is not there (as an installed copy's folder is not writable for its user).
+    AppState installed;
+    SetProgramPaths(installed, QStringLiteral("/nonexistent/lib/chromavo/chromavo"));
+    EXPECT_EQ(installed.programFolder, QStringLiteral("/nonexistent/lib/chromavo/"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+    EXPECT_EQ(installed.outputFolder, data);
+    EXPECT_EQ(installed.settingsPath, data + QStringLiteral("ZR.ini"));
+    EXPECT_TRUE(QFileInfo(data).isDir());
+}
+
+}  // namespace
+}  // namespace chromavo

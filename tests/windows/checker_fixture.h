@@ -22,13 +22,16 @@
 
 namespace chromavo::testing {
 
-inline std::string Bytes(const char* utf8) { return *Utf8ToCp932(utf8); }
+inline std::string Bytes(const char* utf8) {
+    return *Utf8ToCp932(utf8);
+}
 
 // Ten set colours with simple hues: red, yellow, green, cyan, blue, magenta, grey, white, black, orange.
 inline ColorSet SampleSet(int pages) {
     ColorSet set;
-    const ColorTriple colours[10] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},   {0, 255, 255},   {0, 0, 255},
-                                     {255, 0, 255}, {128, 128, 128}, {255, 255, 255}, {0, 0, 0}, {255, 128, 0}};
+    const ColorTriple colours[10] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0},     {0, 255, 255},
+                                     {0, 0, 255}, {255, 0, 255}, {128, 128, 128}, {255, 255, 255},
+                                     {0, 0, 0},   {255, 128, 0}};
     for (std::size_t i = 0; i < 10; ++i) {
         set.setColors[i] = colours[i];
         set.setColorHue[i] = RgbToHsb(colours[i]).x;
@@ -65,7 +68,8 @@ protected:
         return c;
     }
     QString text(int id) {
-        if (auto* edit = ControlById<QLineEdit>(checker.get(), id)) return edit->text();
+        if (auto* edit = ControlById<QLineEdit>(checker.get(), id))
+            return edit->text();
         return control<QLabel>(id)->text();
     }
     QColor pixel(int id) { return CentrePixel(checker.get(), control<QWidget>(id)); }
@@ -93,12 +97,14 @@ protected:
     int page() const { return state.colorSet.currentPage + 1; }
     QStringList combos() {
         QStringList shown;
-        for (int id : {1071, 1089, 1090, 1092, 1091}) shown << control<QComboBox>(id)->currentText();
+        for (int id : {1071, 1089, 1090, 1092, 1091})
+            shown << control<QComboBox>(id)->currentText();
         return shown;
     }
     QStringList coordinateLabels() {
         QStringList shown;
-        for (int id : {1094, 1095, 1096, 1114, 1121}) shown << text(id);
+        for (int id : {1094, 1095, 1096, 1114, 1121})
+            shown << text(id);
         return shown;
     }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <sys/resource.h>
 
 #include <csignal>
 
@@ -32,14 +32,19 @@ std::string ColorSetBytes(ColorTriple color, int pages) {
     ColorSet set;
     set.setColors.fill(color);
     set.pageCount = pages;
-    for (int p = 0; p < pages; ++p) set.pages[static_cast<std::size_t>(p)].slotColor[0] = p % 10 + 1;
+    for (int p = 0; p < pages; ++p)
+        set.pages[static_cast<std::size_t>(p)].slotColor[0] = p % 10 + 1;
     return WriteColorSetBytes(set);
 }
 
 const QString kSave = QStringLiteral("save: 主色セットファイル(*.txt) .txt");
 const QString kOpen = QStringLiteral("open: 主色セットファイル(*.txt)");
-QString Ask(const QString& text) { return QStringLiteral("ask: ") + text; }
-QString Tell(const QString& text) { return QStringLiteral("tell: ") + text; }
+QString Ask(const QString& text) {
+    return QStringLiteral("ask: ") + text;
+}
+QString Tell(const QString& text) {
+    return QStringLiteral("tell: ") + text;
+}
 
 class ColorSetCommandsTest : public MainWindowTest {
 protected:
@@ -175,8 +180,9 @@ TEST_F(ColorSetCommandsTest, ComplementSetIsAnExportThatKeepsTheCurrentFile) {
     click(1068);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
     const QByteArray written = FileBytes(complement);
-    EXPECT_TRUE(written.startsWith("cst\r\n  0.0000000, 255.0000000, 255.0000000\r\n255.0000000, 255.0000000, "
-                                   "255.0000000\r\n"))
+    EXPECT_TRUE(
+        written.startsWith("cst\r\n  0.0000000, 255.0000000, 255.0000000\r\n255.0000000, 255.0000000, "
+                           "255.0000000\r\n"))
         << written.left(120).toStdString();
     EXPECT_EQ(state.colorSetPath, file);
     EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{255, 0, 0}));
@@ -258,7 +264,8 @@ TEST_F(ColorSetCommandsTest, ResetAfterStoringAsksAndEmptiesEverything) {
     prompts.answer(QStringLiteral("no"));
     click(1069);
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSetChange)});
-    for (int id = 1058; id <= 1067; ++id) EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
+    for (int id = 1058; id <= 1067; ++id)
+        EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
     EXPECT_EQ(state.colorSet.pageCount, 0);
     EXPECT_FALSE(state.colorSet.colorSetDirty);
     // The main colour stays.
@@ -308,7 +315,8 @@ TEST_F(ColorSetCommandsTest, AFailedSaveOnExitKeepsTheWindowOpenAndTheSetUnsaved
     prompts.answer(QStringLiteral("yes"));  // Q3
     prompts.answer(folder.path());          // a folder in place of the file
     click(1);
-    EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave, Tell(kCannotSave)}));
+    EXPECT_EQ(prompts.asked(),
+              (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave, Tell(kCannotSave)}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(state.colorSet.colorSetDirty);
 }

@@ -20,7 +20,9 @@ using namespace chromavo;
 
 namespace {
 
-void Print(const QString& line) { std::printf("%s\n", line.toUtf8().constData()); }
+void Print(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+}
 
 // A colour set big enough to be written in many pieces: pages with long texts.
 ColorSet BigSet(double shade, int pages) {
@@ -41,11 +43,13 @@ ColorSet BigSet(double shade, int pages) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet("FAULT_IGNORE_XFSZ")) std::signal(SIGXFSZ, SIG_IGN);
+    if (qEnvironmentVariableIsSet("FAULT_IGNORE_XFSZ"))
+        std::signal(SIGXFSZ, SIG_IGN);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpApplication(app);
-    if (argc != 3) return 2;
+    if (argc != 3)
+        return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString folder = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
 
@@ -62,7 +66,8 @@ int main(int argc, char* argv[]) {
         state.colorSet = BigSet(shade, 100);
         state.colorSet.colorSetDirty = true;
         if (mode == QLatin1String("settings")) {
-            state.colorSetPath = QStringLiteral("/colours/set-") + QString::number(shade) + QStringLiteral(".txt");
+            state.colorSetPath =
+                QStringLiteral("/colours/set-") + QString::number(shade) + QStringLiteral(".txt");
             window.commands().WriteSettings();
         } else {
             prompts.answer(QStringLiteral("yes"));
@@ -90,7 +95,8 @@ int main(int argc, char* argv[]) {
         }
         Print(QStringLiteral("edited %1").arg(state.colorSet.schemeEdited));
     }
-    for (const QString& asked : prompts.asked()) Print(asked);
+    for (const QString& asked : prompts.asked())
+        Print(asked);
     std::fflush(stdout);
     return 0;
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include <csignal>
 
@@ -24,7 +24,9 @@ struct WriteKind {
     const char* stateAfterFailure;
 };
 
-void PrintTo(const WriteKind& k, std::ostream* os) { *os << k.mode; }
+void PrintTo(const WriteKind& k, std::ostream* os) {
+    *os << k.mode;
+}
 
 struct ChildResult {
     QProcess::ExitStatus exit = QProcess::CrashExit;
@@ -36,7 +38,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(folder.isValid());
-        // A first run without limits warms the caches that Qt and fontconfig keep, and writes the previous file.
+        // A first run without limits warms the caches that Qt and fontconfig keep, and writes the previous
+        // file.
         ASSERT_EQ(run(40, 0, true).exit, QProcess::NormalExit);
         target = folder.path() + QLatin1Char('/') + QString::fromUtf8(GetParam().file);
         previous = FileBytes(target);
@@ -49,13 +52,15 @@ protected:
         filesBefore = files();
     }
 
-    // Runs the write with the colour shade given; `limit` bytes of file size (0: none); SIGXFSZ ignored or not.
+    // Runs the write with the colour shade given; `limit` bytes of file size (0: none); SIGXFSZ ignored or
+    // not.
     ChildResult run(int shade, rlim_t limit, bool ignoreSignal, QString in = QString()) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("FAULT_SHADE"), QString::number(shade));
-        if (ignoreSignal) env.insert(QStringLiteral("FAULT_IGNORE_XFSZ"), QStringLiteral("1"));
+        if (ignoreSignal)
+            env.insert(QStringLiteral("FAULT_IGNORE_XFSZ"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         if (limit > 0) {
             child.setChildProcessModifier([limit] {
@@ -68,10 +73,13 @@ protected:
         EXPECT_TRUE(child.waitForFinished(60000));
         ChildResult result;
         result.exit = child.exitStatus();
-        result.lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        result.lines =
+            QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return result;
     }
-    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
 
     QTemporaryDir home;
     QTemporaryDir folder;
@@ -110,7 +118,8 @@ TEST_P(FaultInjectionTest, ASaveKilledHalfWayLeavesAWholeFileAndNoTemporaryFile)
         const ChildResult result = run(90, limit, false);
         EXPECT_EQ(result.exit, QProcess::CrashExit) << limit;
         const QByteArray after = FileBytes(target);
-        EXPECT_TRUE(after == previous || after == next) << "limit " << limit << ": " << after.size() << " bytes";
+        EXPECT_TRUE(after == previous || after == next)
+            << "limit " << limit << ": " << after.size() << " bytes";
         EXPECT_EQ(files(), filesBefore) << "limit " << limit;
     }
 }

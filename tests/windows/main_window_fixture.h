@@ -67,12 +67,14 @@ protected:
     // Labels R, G, B, H, S, B, Y, U, V, L, a, b as the window shows them.
     QStringList channelLabels() {
         QStringList texts;
-        for (int id : {1002, 1003, 1004, 1012, 1013, 1014, 1026, 1027, 1028, 1021, 1023, 1025}) texts << label(id);
+        for (int id : {1002, 1003, 1004, 1012, 1013, 1014, 1026, 1027, 1028, 1021, 1023, 1025})
+            texts << label(id);
         return texts;
     }
     QList<int> sliderPositions() {
         QList<int> positions;
-        for (const auto& c : kMainChannels) positions << slider(c.sliderId)->value();
+        for (const auto& c : kMainChannels)
+            positions << slider(c.sliderId)->value();
         return positions;
     }
     // Sets the main colour as the user would, by typing its code.

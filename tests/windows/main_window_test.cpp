@@ -15,26 +15,26 @@
 #include "app/swatch.h"
 #include "editor/main_window.h"
 #include "main_window_fixture.h"
-#include "scripted_prompts.h"
 #include "qt_printers.h"
+#include "scripted_prompts.h"
 #include "window_helpers.h"
 
 namespace chromavo {
 namespace {
 
 using testing::CentrePixel;
-using testing::MainWindowTest;
 using testing::ClickBesideThumb;
 using testing::CommitText;
 using testing::DragSliderTowards;
-using testing::ReleaseSliderAt;
 using testing::LabelText;
+using testing::MainWindowTest;
+using testing::ReleaseSliderAt;
 using testing::ScriptedPrompts;
 
 TEST_F(MainWindowTest, StartColourShowsEveryValue) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Chromavo　（主色と補色の確認）"));
-    EXPECT_EQ(channelLabels(), (QStringList{"142", "174", "236", "220", " 40", " 93", "172", "164", "107", " 71",
-                                            "  4", "-34"}));
+    EXPECT_EQ(channelLabels(), (QStringList{"142", "174", "236", "220", " 40", " 93", "172", "164", "107",
+                                            " 71", "  4", "-34"}));
     EXPECT_EQ(sliderPositions(), (QList<int>{142, 174, 236, 220, 80, 185, 172, 164, 107, 71, 4, -34}));
     EXPECT_EQ(label(1030), QStringLiteral("(R=236, G=204, B=142)"));
     EXPECT_EQ(label(1032), QStringLiteral("(R=118, G=102, B= 71)"));
@@ -43,15 +43,17 @@ TEST_F(MainWindowTest, StartColourShowsEveryValue) {
     EXPECT_EQ(pixel(1000), QColor(142, 174, 236));
     EXPECT_EQ(pixel(1029), QColor(236, 204, 142));
     EXPECT_EQ(pixel(1031), QColor(118, 102, 71));
-    for (int id = 1058; id <= 1067; ++id) EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
+    for (int id = 1058; id <= 1067; ++id)
+        EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
 }
 
 TEST_F(MainWindowTest, SliderRangesFollowTheirModels) {
-    const QList<QPair<int, int>> expected{{0, 255}, {0, 255}, {0, 255}, {0, 360},    {0, 200},   {0, 200},
+    const QList<QPair<int, int>> expected{{0, 255}, {0, 255}, {0, 255}, {0, 360}, {0, 200},    {0, 200},
                                           {0, 255}, {0, 255}, {0, 255}, {0, 100}, {-156, 156}, {-156, 156}};
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
         CaptureSlider* s = slider(kMainChannels[i].sliderId);
-        EXPECT_EQ(qMakePair(s->minimum(), s->maximum()), expected[static_cast<int>(i)]) << kMainChannels[i].sliderId;
+        EXPECT_EQ(qMakePair(s->minimum(), s->maximum()), expected[static_cast<int>(i)])
+            << kMainChannels[i].sliderId;
         EXPECT_EQ(s->pageStep(), 1);
         EXPECT_EQ(s->tickPosition(), QSlider::NoTicks);
         EXPECT_EQ(s->orientation(), Qt::Horizontal);
@@ -62,7 +64,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
     const DialogUnits units(DialogFont());
     EXPECT_EQ(window->size(), QSize(units.toPixelsX(371), units.toPixelsY(307)));
     for (const ControlTemplate& c : MainWindowTemplate().controls) {
-        if (c.id == kNoId) continue;
+        if (c.id == kNoId)
+            continue;
         QWidget* w = control<QWidget>(c.id);
         EXPECT_EQ(w->geometry(), units.toPixels(c.x, c.y, c.width, c.height)) << c.id;
     }
@@ -81,9 +84,10 @@ TEST_F(MainWindowTest, TabVisitsSlidersThenButtonsButNotTheCodeField) {
         order << w->objectName().toInt();
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    const QList<int> expected{1006, 1008, 1005, 1010, 1011, 1015, 1007, 1016, 1018, 1020, 1022, 1024, 1034, 1033,
-                              1056, 1057, 1036, 1038, 1040, 1042, 1044, 1046, 1048, 1050, 1051, 1052, 1037, 1039,
-                              1041, 1043, 1045, 1047, 1049, 1053, 1054, 1055, 1,    1068, 1069, 1070};
+    const QList<int> expected{1006, 1008, 1005, 1010, 1011, 1015, 1007, 1016, 1018, 1020,
+                              1022, 1024, 1034, 1033, 1056, 1057, 1036, 1038, 1040, 1042,
+                              1044, 1046, 1048, 1050, 1051, 1052, 1037, 1039, 1041, 1043,
+                              1045, 1047, 1049, 1053, 1054, 1055, 1,    1068, 1069, 1070};
     EXPECT_EQ(order, expected);
 }
 
@@ -96,7 +100,9 @@ struct ReleaseCase {
     QStringList labels;
 };
 
-void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SliderReleaseTest : public MainWindowTest, public ::testing::WithParamInterface<ReleaseCase> {};
 
@@ -116,17 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
     Releases, SliderReleaseTest,
     ::testing::Values(
         // From the start colour, H released at 220 gives (142, 173.33, 236), whose code rounds G to 173.
-        ReleaseCase{"HueAt220", 1010, 220, "#8EADEC",
+        ReleaseCase{"HueAt220",
+                    1010,
+                    220,
+                    "#8EADEC",
                     {"142", "173", "236", "220", " 40", " 93", "171", "165", "107", " 71", "  5", "-34"}},
         // Hue 360 is hue 0: the colour of hue 0 at the same saturation and brightness; H then reads 0.
-        ReleaseCase{"HueAt360", 1010, 360, "#EC8E8E",
+        ReleaseCase{"HueAt360",
+                    1010,
+                    360,
+                    "#EC8E8E",
                     {"236", "142", "142", "  0", " 40", " 93", "170", "112", "175", " 69", " 35", " 15"}},
-        ReleaseCase{"RedAt0", 1006, 0, "#00AEEC",
+        ReleaseCase{"RedAt0",
+                    1006,
+                    0,
+                    "#00AEEC",
                     {"  0", "174", "236", "196", "100", " 93", "129", "188", " 36", " 67", "-16", "-41"}},
         // Lab far outside the RGB gamut is clipped channel by channel.
-        ReleaseCase{"LabAAt156", 1022, 156, "#FF00F1",
+        ReleaseCase{"LabAAt156",
+                    1022,
+                    156,
+                    "#FF00F1",
                     {"255", "  0", "241", "303", "100", "100", "104", "205", "236", " 60", " 96", "-55"}},
-        ReleaseCase{"YAt0", 1007, 0, "#000341",
+        ReleaseCase{"YAt0",
+                    1007,
+                    0,
+                    "#000341",
                     {"  0", "  3", " 65", "237", "100", " 25", "  9", "160", "121", "  3", " 23", "-37"}}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
@@ -187,7 +208,9 @@ struct TypedCode {
     bool accepted;
 };
 
-void PrintTo(const TypedCode& c, std::ostream* os) { *os << c.typed; }
+void PrintTo(const TypedCode& c, std::ostream* os) {
+    *os << c.typed;
+}
 
 class WebCodeTest : public MainWindowTest, public ::testing::WithParamInterface<TypedCode> {};
 
@@ -304,13 +327,15 @@ TEST(DialogPromptsTest, QuestionsShowJapaneseYesAndNo) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
-        for (QAbstractButton* b : box->buttons()) seen << b->text().remove(QLatin1Char('&'));
+        for (QAbstractButton* b : box->buttons())
+            seen << b->text().remove(QLatin1Char('&'));
         box->button(QMessageBox::No)->click();
     });
     EXPECT_FALSE(real.ask(nullptr, QStringLiteral("「色セット」変更? ")));
     EXPECT_EQ(caption, QStringLiteral("chromavo"));
     ASSERT_EQ(seen.size(), 2);
-    EXPECT_TRUE(seen.join(QLatin1Char(' ')).contains(QStringLiteral("はい"))) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(seen.join(QLatin1Char(' ')).contains(QStringLiteral("はい")))
+        << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(seen.join(QLatin1Char(' ')).contains(QStringLiteral("いいえ")));
 }
 

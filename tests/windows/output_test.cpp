@@ -22,10 +22,13 @@ using testing::SampleSet;
 // The segment after the first marker `code` (0xFFcode) of a JPEG file, without its length bytes.
 QByteArray Segment(const QByteArray& jpeg, unsigned char code) {
     for (int i = 2; i + 4 <= jpeg.size();) {
-        if (static_cast<unsigned char>(jpeg[i]) != 0xFF) return {};
+        if (static_cast<unsigned char>(jpeg[i]) != 0xFF)
+            return {};
         const unsigned char marker = static_cast<unsigned char>(jpeg[i + 1]);
-        const int length = (static_cast<unsigned char>(jpeg[i + 2]) << 8) | static_cast<unsigned char>(jpeg[i + 3]);
-        if (marker == code) return jpeg.mid(i + 4, length - 2);
+        const int length =
+            (static_cast<unsigned char>(jpeg[i + 2]) << 8) | static_cast<unsigned char>(jpeg[i + 3]);
+        if (marker == code)
+            return jpeg.mid(i + 4, length - 2);
         i += 2 + length;
     }
     return {};
@@ -61,10 +64,13 @@ TEST_F(OutputTest, SavedPictureIsTheWindowAsAJpegAndOnTheClipboard) {
     // Three components, each sampled 1 x 1, at the window's size.
     const QByteArray sof = Segment(jpeg, 0xC0);
     ASSERT_EQ(sof.size(), 15);
-    EXPECT_EQ((static_cast<unsigned char>(sof[1]) << 8) | static_cast<unsigned char>(sof[2]), checker->height());
-    EXPECT_EQ((static_cast<unsigned char>(sof[3]) << 8) | static_cast<unsigned char>(sof[4]), checker->width());
+    EXPECT_EQ((static_cast<unsigned char>(sof[1]) << 8) | static_cast<unsigned char>(sof[2]),
+              checker->height());
+    EXPECT_EQ((static_cast<unsigned char>(sof[3]) << 8) | static_cast<unsigned char>(sof[4]),
+              checker->width());
     EXPECT_EQ(sof[5], 3);
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(static_cast<unsigned char>(sof[7 + 3 * c]), 0x11) << c;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(static_cast<unsigned char>(sof[7 + 3 * c]), 0x11) << c;
 
     QImage decoded;
     ASSERT_TRUE(decoded.loadFromData(jpeg, "JPG"));
@@ -126,11 +132,12 @@ TEST_F(OutputTest, RunWritesAPicturePerPageFromThePageOnDisplay) {
 
 // The report of pages 1 and 2 of the sample set, written out by hand.
 QByteArray ExpectedReport(const char* pairLine, const char* trioLine, int pages) {
-    QByteArray text = "色セットの作成者 : 表ソ太郎\r\n色セットの名称など : 春\r\n" + QByteArray(78, '-') + "\r\n";
+    QByteArray text =
+        "色セットの作成者 : 表ソ太郎\r\n色セットの名称など : 春\r\n" + QByteArray(78, '-') + "\r\n";
     for (int p = 1; p <= pages; ++p) {
         text += QByteArray("配色のページ : ") + QByteArray::number(p).rightJustified(3, ' ') + "\r\n";
-        text += "配色の作成者 : 作者" + QByteArray::number(p) + "\r\n配色の名称など : 題名" + QByteArray::number(p) +
-                "\r\n";
+        text += "配色の作成者 : 作者" + QByteArray::number(p) + "\r\n配色の名称など : 題名" +
+                QByteArray::number(p) + "\r\n";
         text += QByteArray(pairLine) + "\r\n" + trioLine + "\r\n" + QByteArray(78, '-') + "\r\n";
     }
     return QByteArray::fromStdString(*Utf8ToCp932(text.toStdString()));
@@ -144,7 +151,9 @@ struct ReportCase {
     const char* trioLine;
 };
 
-void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReportTest : public OutputTest, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -180,7 +189,8 @@ TEST_F(OutputTest, EmptyPositionWithBrightnessIsReportedAsItsGrey) {
     click(1126);
     click(1124);
     const QByteArray report = FileBytes(out(QStringLiteral("配色データ_RGB.txt")));
-    EXPECT_TRUE(report.contains("S2L : RGB(255,   0,   0), S2R : RGB(128, 128, 128)\r\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("S2L : RGB(255,   0,   0), S2R : RGB(128, 128, 128)\r\n"))
+        << report.toStdString();
     EXPECT_EQ(prompts.asked(),
               QStringList{QStringLiteral("tell: JPGファイルと「配色データ」の出力が完了しました。")});
 }
@@ -195,7 +205,8 @@ TEST_F(OutputTest, TextsTypedBeforeTheRunStayOnTheirPage) {
     EXPECT_EQ(state.colorSet.pages[1].pageTitle, Bytes("題名2"));
     EXPECT_EQ(text(1103), QStringLiteral("題名1改"));
     EXPECT_EQ(state.colorSet.schemeEdited, edited);
-    EXPECT_TRUE(FileBytes(out(QStringLiteral("配色データ_HSB.txt"))).contains(QByteArray::fromStdString(Bytes("題名1改"))));
+    EXPECT_TRUE(FileBytes(out(QStringLiteral("配色データ_HSB.txt")))
+                    .contains(QByteArray::fromStdString(Bytes("題名1改"))));
 }
 
 TEST_F(OutputTest, StopEndsTheRunAfterTheCurrentPageAndSaysNothing) {
@@ -229,7 +240,8 @@ TEST_F(OutputTest, PlainSlideshowWaitsThenEndsWithoutAMessage) {
     QList<int> pagesSeen;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (pagesSeen.isEmpty() || pagesSeen.last() != page()) pagesSeen << page();
+        if (pagesSeen.isEmpty() || pagesSeen.last() != page())
+            pagesSeen << page();
     });
     watch.start(50);
     click(1124);

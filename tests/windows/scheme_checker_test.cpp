@@ -13,11 +13,11 @@
 #include "app/app_state.h"
 #include "app/capture_slider.h"
 #include "app/dialog_builder.h"
+#include "checker_fixture.h"
 #include "colour/conversions.h"
 #include "document/cp932.h"
 #include "qt_printers.h"
 #include "scheme/scheme_checker.h"
-#include "checker_fixture.h"
 #include "scripted_prompts.h"
 #include "window_helpers.h"
 
@@ -27,9 +27,9 @@ namespace {
 using testing::Bytes;
 using testing::CentrePixel;
 using testing::CheckerTest;
-using testing::SampleSet;
 using testing::ChooseComboItem;
 using testing::ReleaseSliderAt;
+using testing::SampleSet;
 using testing::ScriptedPrompts;
 
 TEST_F(CheckerTest, OpensOnTheRememberedPageShowingEverything) {
@@ -47,14 +47,15 @@ TEST_F(CheckerTest, OpensOnTheRememberedPageShowingEverything) {
     EXPECT_EQ(text(1102), QStringLiteral("作者2"));
     EXPECT_EQ(text(1103), QStringLiteral("題名2"));
     EXPECT_EQ(combos(), (QStringList{"1", "5", "2", "3", "4"}));
-    EXPECT_EQ(coordinateLabels(), (QStringList{"HSB(   0, 100, 100 )", "HSB( 240, 100, 100 )",
-                                               "HSB(  60, 100, 100 )", "HSB( 120, 100, 100 )",
-                                               "HSB( 180, 100, 100 )"}));
+    EXPECT_EQ(coordinateLabels(),
+              (QStringList{"HSB(   0, 100, 100 )", "HSB( 240, 100, 100 )", "HSB(  60, 100, 100 )",
+                           "HSB( 120, 100, 100 )", "HSB( 180, 100, 100 )"}));
     EXPECT_EQ(text(1085), QStringLiteral(" 240"));
     EXPECT_EQ(text(1086), QStringLiteral("  60"));
     EXPECT_EQ(text(1087), QStringLiteral("  60"));
     const QStringList hues{"  0", " 60", "120", "180", "240", "300", "  0", "  0", "  0", "330"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(text(1075 + i), hues[i]) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(text(1075 + i), hues[i]) << i;
     // Swatches and previews truncate each channel; labels round.
     EXPECT_EQ(pixel(1067), QColor(254, 0, 128));
     EXPECT_EQ(pixel(1070), QColor(255, 0, 0));
@@ -75,7 +76,8 @@ TEST_F(CheckerTest, NoSchemeDataOpensOnPageOneWithBlackPreviews) {
     EXPECT_EQ(text(1131), QStringLiteral("1"));
     EXPECT_EQ(text(1130), QStringLiteral("/ 0"));
     EXPECT_EQ(combos(), (QStringList{"0", "0", "0", "0", "0"}));
-    for (int id : {1070, 1088, 1072, 1074, 1073}) EXPECT_EQ(pixel(id), QColor(Qt::black)) << id;
+    for (int id : {1070, 1088, 1072, 1074, 1073})
+        EXPECT_EQ(pixel(id), QColor(Qt::black)) << id;
     click(1097);
     EXPECT_EQ(page(), 1);
     click(1098);
@@ -91,7 +93,9 @@ struct PageTurn {
     QList<int> pagesAfter;  // 1-based, after each press
 };
 
-void PrintTo(const PageTurn& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageTurn& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PageTurnTest : public CheckerTest, public ::testing::WithParamInterface<PageTurn> {};
 
@@ -157,13 +161,15 @@ TEST_F(CheckerTest, PageFieldValidationMessages) {
     QLineEdit* field = control<QLineEdit>(1131);
     field->selectAll();
     field->insert(QStringLiteral("-4"));
-    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("warn: 0 から 101 までの整数を入力してください。")});
+    EXPECT_EQ(prompts.asked(),
+              QStringList{QStringLiteral("warn: 0 から 101 までの整数を入力してください。")});
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(text(1131), QStringLiteral("1"));
     prompts.clear();
     field->selectAll();
     field->insert(QStringLiteral("250"));
-    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("warn: 0 から 101 までの整数を入力してください。")});
+    EXPECT_EQ(prompts.asked(),
+              QStringList{QStringLiteral("warn: 0 から 101 までの整数を入力してください。")});
     EXPECT_EQ(page(), 6);
     EXPECT_EQ(text(1131), QStringLiteral("6"));
     prompts.clear();

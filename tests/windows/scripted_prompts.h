@@ -43,7 +43,8 @@ public:
 
 private:
     QString next() {
-        if (m_replies.empty()) return QString();
+        if (m_replies.empty())
+            return QString();
         QString reply = m_replies.front();
         m_replies.pop_front();
         return reply;

@@ -40,22 +40,27 @@ struct StartCase {
     bool setLoaded;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartUpTest : public testing::MainWindowTest, public ::testing::WithParamInterface<StartCase> {
 protected:
-    QByteArray withFolder(QByteArray text) const {
-        return text.replace("%1", state.programFolder.toUtf8());
-    }
+    QByteArray withFolder(QByteArray text) const { return text.replace("%1", state.programFolder.toUtf8()); }
     void prepare() override {
         const StartCase& c = GetParam();
-        if (c.settings != "-") WriteBytes(state.settingsPath, withFolder(c.settings));
-        if (c.setInFolder) WriteBytes(path(QStringLiteral("set.txt")), FivePageSet());
-        for (const QString& a : c.answers) prompts.answer(a);
+        if (c.settings != "-")
+            WriteBytes(state.settingsPath, withFolder(c.settings));
+        if (c.setInFolder)
+            WriteBytes(path(QStringLiteral("set.txt")), FivePageSet());
+        for (const QString& a : c.answers)
+            prompts.answer(a);
     }
 };
 
-QString Ask(const QString& t) { return QStringLiteral("ask: ") + t; }
+QString Ask(const QString& t) {
+    return QStringLiteral("ask: ") + t;
+}
 
 TEST_P(StartUpTest, GreetsLoadsAndRemembers) {
     const StartCase& c = GetParam();
@@ -78,31 +83,94 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, StartUpTest,
     ::testing::Values(
         // First start: W2; Yes switches the welcome off, but an empty line 1 brings it back next time.
-        StartCase{"FirstStartYes", "-", false, {"yes"}, {Ask(kWelcome)}, "\r\nPage : 0\r\n0\r\n", 0, 0, false},
+        StartCase{
+            "FirstStartYes", "-", false, {"yes"}, {Ask(kWelcome)}, "\r\nPage : 0\r\n0\r\n", 0, 0, false},
         StartCase{"FirstStartNo", "-", false, {"no"}, {Ask(kWelcome)}, "\r\nPage : 0\r\n1\r\n", 0, 0, false},
-        StartCase{"EmptyLineOneForcesWelcome", "\r\nPage : 3\r\n0\r\n", false, {"no"}, {Ask(kWelcome)},
-                  "\r\nPage : 0\r\n1\r\n", 0, 0, false},
+        StartCase{"EmptyLineOneForcesWelcome",
+                  "\r\nPage : 3\r\n0\r\n",
+                  false,
+                  {"no"},
+                  {Ask(kWelcome)},
+                  "\r\nPage : 0\r\n1\r\n",
+                  0,
+                  0,
+                  false},
         // A remembered set with the welcome off: loaded, then W3; Yes opens the checker on page 5.
-        StartCase{"RememberedSetToChecker", "%1set.txt\r\nPage : 4\r\n0\r\n", true, {"yes"}, {Ask(kSetLoaded)},
-                  "%1set.txt\r\nPage : 4\r\n0\r\n", 4, 1, true},
-        StartCase{"RememberedSetStayOnStart", "%1set.txt\nPage : 2\n0\n", true, {"no"}, {Ask(kSetLoaded)},
-                  "%1set.txt\nPage : 2\n0\n", 2, 0, true},
+        StartCase{"RememberedSetToChecker",
+                  "%1set.txt\r\nPage : 4\r\n0\r\n",
+                  true,
+                  {"yes"},
+                  {Ask(kSetLoaded)},
+                  "%1set.txt\r\nPage : 4\r\n0\r\n",
+                  4,
+                  1,
+                  true},
+        StartCase{"RememberedSetStayOnStart",
+                  "%1set.txt\nPage : 2\n0\n",
+                  true,
+                  {"no"},
+                  {Ask(kSetLoaded)},
+                  "%1set.txt\nPage : 2\n0\n",
+                  2,
+                  0,
+                  true},
         // With the welcome on, the set is looked for by name in the program folder, whatever folder line 1
         // names; W1 follows, then W3, and the settings name the program folder's file.
-        StartCase{"WelcomeTakesTheNameFromWindowsPath", "C:\\elsewhere\\set.txt\r\nPage : 1\r\n1\r\n", true,
-                  {"yes", "no"}, {Ask(kWelcomeWithSet), Ask(kSetLoaded)}, "%1set.txt\r\nPage : 1\r\n0\r\n", 1, 0,
+        StartCase{"WelcomeTakesTheNameFromWindowsPath",
+                  "C:\\elsewhere\\set.txt\r\nPage : 1\r\n1\r\n",
+                  true,
+                  {"yes", "no"},
+                  {Ask(kWelcomeWithSet), Ask(kSetLoaded)},
+                  "%1set.txt\r\nPage : 1\r\n0\r\n",
+                  1,
+                  0,
                   true},
-        StartCase{"WelcomeTakesTheNameFromUnixPath", "/far/away/set.txt\r\nPage : 0\r\n1\r\n", true, {"no", "no"},
-                  {Ask(kWelcomeWithSet), Ask(kSetLoaded)}, "%1set.txt\r\nPage : 0\r\n1\r\n", 0, 0, true},
+        StartCase{"WelcomeTakesTheNameFromUnixPath",
+                  "/far/away/set.txt\r\nPage : 0\r\n1\r\n",
+                  true,
+                  {"no", "no"},
+                  {Ask(kWelcomeWithSet), Ask(kSetLoaded)},
+                  "%1set.txt\r\nPage : 0\r\n1\r\n",
+                  0,
+                  0,
+                  true},
         // A set that is gone: W4 and nothing more; the page falls back to the first.
-        StartCase{"MissingSet", "%1gone.txt\r\nPage : 3\r\n0\r\n", false, {}, {kWarn + kSetNotFound},
-                  "%1gone.txt\r\nPage : 3\r\n0\r\n", 0, 0, false},
-        StartCase{"MissingSetWithWelcome", "%1gone.txt\r\nPage : 3\r\n1\r\n", false, {"no"},
-                  {kWarn + kSetNotFound, Ask(kWelcomeWithSet)}, "\r\nPage : 3\r\n1\r\n", 0, 0, false},
-        StartCase{"PageOutOfRange", "%1set.txt\r\nPage : 250\r\n0\r\n", true, {"no"}, {Ask(kSetLoaded)},
-                  "%1set.txt\r\nPage : 250\r\n0\r\n", 0, 0, true},
-        StartCase{"PageNotANumber", "%1set.txt\r\nPage : x\r\n0\r\n", true, {"no"}, {Ask(kSetLoaded)},
-                  "%1set.txt\r\nPage : x\r\n0\r\n", 0, 0, true}),
+        StartCase{"MissingSet",
+                  "%1gone.txt\r\nPage : 3\r\n0\r\n",
+                  false,
+                  {},
+                  {kWarn + kSetNotFound},
+                  "%1gone.txt\r\nPage : 3\r\n0\r\n",
+                  0,
+                  0,
+                  false},
+        StartCase{"MissingSetWithWelcome",
+                  "%1gone.txt\r\nPage : 3\r\n1\r\n",
+                  false,
+                  {"no"},
+                  {kWarn + kSetNotFound, Ask(kWelcomeWithSet)},
+                  "\r\nPage : 3\r\n1\r\n",
+                  0,
+                  0,
+                  false},
+        StartCase{"PageOutOfRange",
+                  "%1set.txt\r\nPage : 250\r\n0\r\n",
+                  true,
+                  {"no"},
+                  {Ask(kSetLoaded)},
+                  "%1set.txt\r\nPage : 250\r\n0\r\n",
+                  0,
+                  0,
+                  true},
+        StartCase{"PageNotANumber",
+                  "%1set.txt\r\nPage : x\r\n0\r\n",
+                  true,
+                  {"no"},
+                  {Ask(kSetLoaded)},
+                  "%1set.txt\r\nPage : x\r\n0\r\n",
+                  0,
+                  0,
+                  true}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

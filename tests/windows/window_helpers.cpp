@@ -40,7 +40,8 @@ int DragSliderTowards(QSlider* slider, int value, bool release) {
         pos.rx() += up ? 1 : -1;
         QTest::mouseMove(slider, pos);
     }
-    if (release) QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, pos);
+    if (release)
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, pos);
     return slider->sliderPosition();
 }
 

@@ -10,8 +10,8 @@
 
 namespace chromavo::testing {
 
-// Drags the slider's thumb with the mouse, a pixel at a time, until it reaches or passes `value`; lets go when
-// `release`. Answers the position the thumb reached.
+// Drags the slider's thumb with the mouse, a pixel at a time, until it reaches or passes `value`; lets go
+// when `release`. Answers the position the thumb reached.
 int DragSliderTowards(QSlider* slider, int value, bool release = true);
 // Moves the thumb to `value` with the arrow keys (which store nothing), then clicks on the thumb and lets go
 // there, as a user ends a drag on a value that a narrow slider cannot reach pixel by pixel.
@@ -47,7 +47,8 @@ class ShowWatcher : public QObject {
 public:
     ShowWatcher(QObject* parent, bool* shown) : QObject(parent), m_shown(shown) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) *m_shown = true;
+        if (event->type() == QEvent::Show)
+            *m_shown = true;
         return false;
     }
 
