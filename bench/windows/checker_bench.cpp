@@ -137,13 +137,3 @@ BENCHMARK(BM_RunOverHundredPagesWithoutWaits)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 }  // namespace chromavo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    chromavo::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

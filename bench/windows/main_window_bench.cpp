@@ -53,13 +53,3 @@ BENCHMARK(BM_SliderReleaseToPaintedWindow);
 
 }  // namespace
 }  // namespace chromavo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    chromavo::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,16 @@
+// The windows' benchmarks run on the offscreen platform with the program's fonts and texts.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/application.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    chromavo::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
