@@ -338,6 +338,7 @@ void Arrange::OnPageBack() {
     showPage(n);
 }
 
+// The page-forward and page-back steps with the page given; the run over the pages uses it too.
 void Arrange::showPage(int page) {
     ColorSet& set = m_state.colorSet;
     const bool edited = set.schemeEdited;
@@ -601,7 +602,7 @@ void Arrange::runSlideshow() {
         report->writeHeader(set);
 
     for (int i = start; i < set.pageCount && !m_stopRequested; ++i) {
-        showRunPage(i);
+        showPage(i);
         if (m_jpgOutput)
             saveWindowPicture();
         if (report)
@@ -616,7 +617,7 @@ void Arrange::runSlideshow() {
     m_runInProgress = 0;
     m_stopRequested = false;
     m_runButton->setText(kRunCaption);
-    showRunPage(start);
+    showPage(start);
     if (!reportWritten) {
         m_prompts.tell(this, messages::kCannotSave);
     } else if (!stopped) {
@@ -629,11 +630,6 @@ void Arrange::runSlideshow() {
         }
     }
     set.schemeEdited = edited;
-}
-
-// Shows a page as the page-forward step does, with the page given.
-void Arrange::showRunPage(int page) {
-    showPage(page);
 }
 
 // The window stays painted while it waits, and the stop button ends the wait at once.

@@ -86,7 +86,6 @@ private:
     // Writes the picture as a JPEG file: during a run with JPG出力 under its page's name, otherwise where the
     // save dialog says. Answers 1 when a file was written.
     int writeJpeg(const BmpImage& bmp);
-    void showRunPage(int page);
     void waitDuringRun(int milliseconds);
     bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
 
