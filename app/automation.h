@@ -18,7 +18,6 @@ inline const QString kAutomationService = QStringLiteral("My.Application");
 inline const QString kFactoryPath = QStringLiteral("/");
 inline const QString kFactoryInterface = QStringLiteral("My.Application.Factory");
 inline const QString kObjectPath = QStringLiteral("/Application");
-inline const QString kObjectInterface = QStringLiteral("My.Application.Dispatch");
 
 // The automation object: no methods of its own; while it lives, ending the main window only hides it.
 class CMyDlgAutoProxy : public QObject {
