@@ -34,4 +34,10 @@ void SetProgramPaths(AppState& state, const QString& programFilePath) {
     state.colorSetPath.clear();
 }
 
+QString currentFileFolder(const AppState& state) {
+    if (state.colorSetPath.isEmpty())
+        return QString();
+    return QFileInfo(state.colorSetPath).absolutePath();
+}
+
 }  // namespace chromavo

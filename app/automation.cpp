@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/app_state.h"
 #include "document/file_access.h"
 #include "editor/main_window.h"
 
@@ -102,6 +103,13 @@ void AutomationServer::finalRelease() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != &m_mainWindow)
         return;
+    // Changes the user made in the window do not leave with the controller: the window comes back and the
+    // user ends the program, with the usual questions.
+    const ColorSet& set = m_mainWindow.state().colorSet;
+    if (set.colorSetDirty || set.schemeDataDirty) {
+        m_mainWindow.show();
+        return;
+    }
     m_mainWindow.EndByAutomation();
 }
 

@@ -31,7 +31,8 @@ public:
 
 // Serves one creation of the automation object on the session bus, then gives up the name so that a next
 // request starts a further copy of the program. The object lives until its controller releases it or leaves
-// the bus; then, unless the user took over meanwhile, the main window ends if nothing modal is open over it.
+// the bus; then, unless the user took over meanwhile, the main window ends if nothing modal is open over it
+// and the colour set has no unsaved changes (with changes, the window is shown and the user ends it).
 class AutomationServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "My.Application.Factory")

@@ -1,5 +1,8 @@
 #include "app/capture_slider.h"
 
+#include <QKeyEvent>
+#include <QWheelEvent>
+
 namespace chromavo {
 
 CaptureSlider::CaptureSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
@@ -11,6 +14,15 @@ CaptureSlider::CaptureSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) 
 void CaptureSlider::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
     Q_EMIT captureReleased();
+}
+
+// The window's own keys (Enter, Escape, shortcuts) still reach it.
+void CaptureSlider::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+void CaptureSlider::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 }  // namespace chromavo

@@ -87,7 +87,7 @@ int RunReport(CheckerRequest request, const std::string& file, const char* progr
     checker.state.outputFolder = folder.path() + QLatin1Char('/');
     checker.click(NotationButtonId(request.coordMode));
     checker.click(kDataBoxId);
-    checker.arrange->setRunDelays(0, 0);
+    checker.arrange->setRunWaitObserver([](int) {});
     checker.arrange->runSlideshow();
 
     const QString reportName = QString::fromStdString(ReportWriter::FileName(checker.arrange->coordMode()));

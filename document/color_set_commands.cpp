@@ -42,28 +42,49 @@ using namespace messages;
 ColorSetCommands::ColorSetCommands(AppState& state, Prompts& prompts, ColorSetHost& host)
     : m_state(state), m_prompts(prompts), m_host(host) {}
 
-bool ColorSetCommands::WriteColorSetFile(const QString& path) {
-    if (!SaveFileAtomically(path, WriteColorSetBytes(m_state.colorSet))) {
+namespace {
+
+// The colour set's bytes, without its pages when the user chose to drop them.
+std::string ColorSetBytes(const ColorSet& set, bool withoutSchemeData) {
+    if (!withoutSchemeData)
+        return WriteColorSetBytes(set);
+    ColorSet emptied = set;
+    emptied.clearSchemeData();
+    return WriteColorSetBytes(emptied);
+}
+
+std::string ComplementSetBytes(const ColorSet& set, bool withoutSchemeData) {
+    if (!withoutSchemeData)
+        return WriteComplementSetBytes(set);
+    ColorSet emptied = set;
+    emptied.clearSchemeData();
+    return WriteComplementSetBytes(emptied);
+}
+
+}  // namespace
+
+bool ColorSetCommands::WriteColorSetFile(const QString& path, bool withoutSchemeData) {
+    ColorSet& set = m_state.colorSet;
+    if (!SaveFileAtomically(path, ColorSetBytes(set, withoutSchemeData))) {
         m_prompts.tell(m_host.hostWidget(), kCannotSave);
         m_host.RefreshView();
         return false;
     }
+    if (withoutSchemeData)
+        set.clearSchemeData();
     m_state.colorSetPath = path;
-    ColorSet& set = m_state.colorSet;
     set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
     WriteSettings();
     m_host.RefreshView();
     return true;
 }
 
-bool ColorSetCommands::WriteComplementSetFile(const QString& path) {
-    if (!SaveFileAtomically(path, WriteComplementSetBytes(m_state.colorSet))) {
+bool ColorSetCommands::WriteComplementSetFile(const QString& path, bool withoutSchemeData) {
+    if (!SaveFileAtomically(path, ComplementSetBytes(m_state.colorSet, withoutSchemeData))) {
         m_prompts.tell(m_host.hostWidget(), kCannotSave);
         m_host.RefreshView();
         return false;
     }
-    ColorSet& set = m_state.colorSet;
-    set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
     WriteSettings();
     m_host.UpdateMainColor(true);
     return true;
@@ -97,54 +118,57 @@ void ColorSetCommands::WriteSettings() {
     SaveFileAtomically(m_state.settingsPath, WriteSettingsBytes(settings));
 }
 
-void ColorSetCommands::AskKeepSchemeData(const QString& question) {
-    if (m_prompts.ask(m_host.hostWidget(), question)) {
-        m_state.colorSet.schemeRefreshRun = true;
-        OpenSchemeChecker();
-        m_state.colorSet.schemeRefreshRun = false;
-    } else {
-        m_state.colorSet.clearSchemeData();
-    }
+ColorSetCommands::SchemeChoice ColorSetCommands::AskKeepSchemeData(const QString& question) {
+    if (!m_prompts.ask(m_host.hostWidget(), question))
+        return SchemeChoice::Clear;
+    m_state.colorSet.schemeRefreshRun = true;
+    OpenSchemeChecker();
+    m_state.colorSet.schemeRefreshRun = false;
+    return SchemeChoice::Keep;
+}
+
+ColorSetCommands::SaveOutcome ColorSetCommands::saveWithDialog(SchemeChoice choice) {
+    const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"),
+                                                currentFileFolder(m_state));
+    if (path.isEmpty())
+        return SaveOutcome::Cancelled;
+    return WriteColorSetFile(path, choice == SchemeChoice::Clear) ? SaveOutcome::Written
+                                                                  : SaveOutcome::Failed;
 }
 
 ColorSetCommands::SaveOutcome ColorSetCommands::SaveColorSetAs() {
+    SchemeChoice choice = SchemeChoice::Keep;
     if (m_state.colorSet.colorSetDirty)
-        AskKeepSchemeData(kKeepSchemeAfterChange);
-    const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"));
-    if (path.isEmpty())
-        return SaveOutcome::Cancelled;
-    const bool written = WriteColorSetFile(path);
-    m_host.RefreshView();
-    return written ? SaveOutcome::Written : SaveOutcome::Failed;
+        choice = AskKeepSchemeData(kKeepSchemeAfterChange);
+    return saveWithDialog(choice);
 }
 
 void ColorSetCommands::SaveComplementSet() {
+    SchemeChoice choice = SchemeChoice::Keep;
     if (m_state.colorSet.colorSetDirty)
-        AskKeepSchemeData(kKeepSchemeAfterChange);
-    const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"));
+        choice = AskKeepSchemeData(kKeepSchemeAfterChange);
+    const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"),
+                                                currentFileFolder(m_state));
     if (path.isEmpty())
         return;
-    WriteComplementSetFile(path);
+    WriteComplementSetFile(path, choice == SchemeChoice::Clear);
 }
 
 bool ColorSetCommands::AskToSaveChanges(bool loading) {
-    ColorSet& set = m_state.colorSet;
-    const bool setChanged = set.colorSetDirty;
-    if (setChanged) {
+    const ColorSet& set = m_state.colorSet;
+    SchemeChoice choice = SchemeChoice::Keep;
+    if (set.colorSetDirty) {
         if (!m_prompts.ask(m_host.hostWidget(), kUpdateAfterSetChange))
             return true;
-        AskKeepSchemeData(kKeepScheme);
+        choice = AskKeepSchemeData(kKeepScheme);
     } else if (set.schemeDataDirty) {
         if (!m_prompts.ask(m_host.hostWidget(), kUpdateAfterSchemeChange))
             return true;
     } else {
         return true;
     }
-    set.colorSetDirty = false;
-    if (SaveColorSetAs() == SaveOutcome::Failed) {
-        set.colorSetDirty = setChanged;
+    if (saveWithDialog(choice) != SaveOutcome::Written)
         return false;
-    }
     if (loading)
         m_prompts.tell(m_host.hostWidget(), kLoadingNewSet);
     return true;
@@ -153,13 +177,17 @@ bool ColorSetCommands::AskToSaveChanges(bool loading) {
 void ColorSetCommands::LoadColorSet() {
     if (!AskToSaveChanges(/*loading=*/true))
         return;
-    ColorSet& set = m_state.colorSet;
-    set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
-    const QString path = m_prompts.openFileName(m_host.hostWidget(), kColorSetFilter);
+    const QString path =
+        m_prompts.openFileName(m_host.hostWidget(), kColorSetFilter, currentFileFolder(m_state));
     if (path.isEmpty())
         return;
-    if (ReadColorSetFile(path, true))
+    // Changes the user chose not to save count as dropped only once another set has taken their place; a
+    // cancelled or failed load keeps them, and their flags, for the next question.
+    if (ReadColorSetFile(path, true)) {
+        ColorSet& set = m_state.colorSet;
+        set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
         m_state.colorSetPath = path;
+    }
     WriteSettings();
     m_host.RefreshView();
 }
@@ -219,12 +247,17 @@ void ColorSetCommands::RunStartUp() {
         return;
     }
 
-    if (m_state.showWelcome) {
-        // While the welcome message is on, a remembered set is taken by its name from the program's folder.
-        m_state.colorSetPath = QString::fromStdString(
+    // The remembered set is looked for where it was saved; a set that moved with the program (a settings
+    // file from another machine) is found by its name in the program's folder.
+    bool loaded = ReadColorSetFile(m_state.colorSetPath, false);
+    if (!loaded) {
+        const QString moved = QString::fromStdString(
             PathInProgramFolder(m_state.programFolder.toStdString(), settings.colorSetPath));
+        if (moved != m_state.colorSetPath && ReadColorSetFile(moved, false)) {
+            loaded = true;
+            m_state.colorSetPath = moved;
+        }
     }
-    const bool loaded = ReadColorSetFile(m_state.colorSetPath, false);
     if (!loaded) {
         m_prompts.tell(m_host.hostWidget(), kSetNotFound, Prompts::Icon::Warning);
         m_state.colorSetPath.clear();

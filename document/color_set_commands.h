@@ -27,9 +27,11 @@ public:
     ColorSetCommands(AppState& state, Prompts& prompts, ColorSetHost& host);
 
     // File operations. Each answers whether it succeeded; a failure leaves the file on disk, the colour set,
-    // its path and its flags as they were.
-    bool WriteColorSetFile(const QString& path);
-    bool WriteComplementSetFile(const QString& path);
+    // its path and its flags as they were. With `withoutSchemeData` the file is written with no pages, and
+    // the pages in memory are emptied only once it was written.
+    bool WriteColorSetFile(const QString& path, bool withoutSchemeData = false);
+    // The complement set is an export: the colour set, its path and its flags stay as they are.
+    bool WriteComplementSetFile(const QString& path, bool withoutSchemeData = false);
     bool ReadColorSetFile(const QString& path, bool report);
     void WriteSettings();
 
@@ -42,16 +44,25 @@ public:
     void ResetMemory();
     void OpenSchemeChecker();
     // The questions of 終了 and of the close box, before the window ends. False when the user wanted to save
-    // and the save failed: the window then stays open.
+    // and then cancelled the save dialog or the save failed: the window then stays open.
     bool AskBeforeExit();
 
     // Reads the settings file and greets the user; may load the remembered colour set and run the checker.
     void RunStartUp();
 
 private:
-    void AskKeepSchemeData(const QString& question);
-    // Q2 or Q4 and the save they lead to (with N1 before a load). False when the user chose to save and the
-    // save failed; the set then still counts as changed and the command goes no further.
+    // What the user chose for the scheme data after the set colours changed.
+    enum class SchemeChoice { Keep, Clear };
+
+    // Asks whether to keep the scheme data as it is. Yes refreshes the pages against the present set colours
+    // at once; No answers Clear, and the save that follows empties the pages once it has succeeded.
+    SchemeChoice AskKeepSchemeData(const QString& question);
+    // The save dialog and the write.
+    SaveOutcome saveWithDialog(SchemeChoice choice);
+    // Asks whether to update the file after a change of the set colours or of the scheme data, and saves when
+    // the user wants it (telling before a load that a new set comes). Answers whether the command goes on:
+    // false when the user chose to save and then cancelled the dialog or the save failed; nothing has changed
+    // then.
     bool AskToSaveChanges(bool loading);
 
     AppState& m_state;
@@ -61,15 +72,23 @@ private:
 
 // The program's messages about colour sets.
 namespace messages {
-extern const QString kKeepSchemeAfterChange;    // Q1
-extern const QString kUpdateAfterSetChange;     // Q2
-extern const QString kKeepScheme;               // Q3
-extern const QString kUpdateAfterSchemeChange;  // Q4
-extern const QString kLoadingNewSet;            // N1
-extern const QString kWelcomeWithSet;           // W1
-extern const QString kWelcome;                  // W2
-extern const QString kSetLoaded;                // W3
-extern const QString kSetNotFound;              // W4
+// The set colours changed: keep the scheme data as it is? (before a save)
+extern const QString kKeepSchemeAfterChange;
+// The set colours changed: update the file?
+extern const QString kUpdateAfterSetChange;
+// Keep the scheme data as it is? (after the user chose to update the file)
+extern const QString kKeepScheme;
+// The scheme data changed: update the file?
+extern const QString kUpdateAfterSchemeChange;
+// A new colour set will now be loaded.
+extern const QString kLoadingNewSet;
+// The greetings at start, with and without a remembered colour set.
+extern const QString kWelcomeWithSet;
+extern const QString kWelcome;
+// The remembered set was loaded: go to the scheme checker?
+extern const QString kSetLoaded;
+// The remembered set was not found.
+extern const QString kSetNotFound;
 extern const QString kCannotSave;
 extern const QString kCannotOpen;
 extern const QString kNotChromavoData;

@@ -96,7 +96,7 @@ SettingsReadResult ReadSettingsBytes(std::string_view bytes) {
     // A path ends at a NUL byte, as it would in a C string.
     if (path)
         path = path->substr(0, path->find('\0'));
-    if (!path || path->empty())
+    if (!path)
         return result;
     if (IsValidUtf8(*path)) {
         result.colorSetPath = std::string(*path);
@@ -104,7 +104,8 @@ SettingsReadResult ReadSettingsBytes(std::string_view bytes) {
         result.colorSetPath = Cp932ToUtf8(*path).value_or(std::string(*path));
     }
 
-    if (const std::optional<std::string_view> pageLine = lines.next()) {
+    const std::optional<std::string_view> pageLine = lines.next();
+    if (pageLine && !result.colorSetPath.empty()) {
         const std::optional<int> page = pageLine->size() > kPagePrefix.size()
                                             ? LeadingInt(pageLine->substr(kPagePrefix.size()))
                                             : std::nullopt;

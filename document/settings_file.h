@@ -26,8 +26,8 @@ struct SettingsReadResult {
     // number lies outside 0..99 or colorSetPath is empty. It becomes currentPage only once the colour set has
     // loaded.
     int page = 0;
-    // Line 3: false only for the number 0; true when the line is missing, holds no number or colorSetPath is
-    // empty.
+    // Line 3: false only for the number 0; true when the line is missing or holds no number. A user who
+    // switched the welcome off keeps it off also while no colour set is remembered.
     bool showWelcome = true;
 };
 
@@ -37,8 +37,8 @@ SettingsReadResult ReadSettingsBytes(std::string_view bytes);
 // The part of a path after its last '/' and after its last '\' (the whole path when it has neither).
 std::string_view FileNameOf(std::string_view path);
 
-// Where start-up looks for a remembered colour set while the welcome message is on: the program folder (with
-// its trailing '/') followed by the remembered file's name, whatever folder the settings file names.
+// Where start-up looks for a remembered colour set that is not where the settings file says: the program
+// folder (with its trailing '/') followed by the remembered file's name.
 std::string PathInProgramFolder(std::string_view programFolder, std::string_view rememberedPath);
 
 }  // namespace chromavo

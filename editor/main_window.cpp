@@ -192,7 +192,10 @@ void CMyDlg::RefreshView() {
     for (std::size_t i = 0; i < m_setSwatches.size(); ++i) {
         m_setSwatches[i]->setColor(TruncatedDeviceColor(m_state.colorSet.setColors[i]));
     }
-    m_fileLabel->setText(m_state.colorSetPath);
+    // A long path loses its middle, so that the file's own name stays in sight; the tooltip has it whole.
+    const QFontMetrics metrics(m_fileLabel->font());
+    m_fileLabel->setText(
+        metrics.elidedText(m_state.colorSetPath, Qt::ElideMiddle, m_fileLabel->contentsRect().width()));
     m_fileLabel->setToolTip(m_state.colorSetPath);
     update();
 }
@@ -286,7 +289,8 @@ void CMyDlg::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CMyDlg::ExportPalette() {
-    const QString path = m_prompts.saveFileName(this, kPaletteFilter, QStringLiteral("gpl"));
+    const QString path =
+        m_prompts.saveFileName(this, kPaletteFilter, QStringLiteral("gpl"), currentFileFolder(m_state));
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -300,7 +304,7 @@ void CMyDlg::ExportPalette() {
 }
 
 void CMyDlg::ImportPalette() {
-    const QString path = m_prompts.openFileName(this, kPaletteFilter);
+    const QString path = m_prompts.openFileName(this, kPaletteFilter, currentFileFolder(m_state));
     if (path.isEmpty())
         return;
     const std::optional<std::string> bytes = LoadFile(path);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 #include "app/app_state.h"
@@ -61,30 +62,119 @@ const QString kJpgAndDataDone = QStringLiteral("JPGファイルと「配色デ�
 const QString kDataDone = QStringLiteral("「配色データ」の出力が完了しました。");
 const QString kJpegError = QStringLiteral("Error storing JPEG file");
 const QString kPictureFilter = QStringLiteral("画像ファイル(*.jpg)");
+const QString kSomeNotWritten = QStringLiteral("出力できなかったファイルがあります（%1 件）。");
+const QString kJpgSubject = QStringLiteral("JPGファイルの出力");
+const QString kJpgAndDataSubject = QStringLiteral("JPGファイルと「配色データ」の出力");
+const QString kDataSubject = QStringLiteral("「配色データ」の出力");
+const QString kCharactersLeftOut = QStringLiteral("保存できない文字を省きました。");
+const QString kTextCut = QStringLiteral("254 バイトに入らない部分を省きました。");
 const QString kRunCaption = QStringLiteral("実行");
+// The wait after each page of a run: long enough to look at a page, short when files are written.
+constexpr int kPlainWait = 3000;
+constexpr int kOutputWait = 100;
 const QString kStopCaption = QStringLiteral("停止");
 
 // Accepts only what code page 932 holds as itself, at most 254 bytes of it, so that what is shown is saved.
 // Input methods often type look-alikes that Windows maps on its own; they become the characters the file can
-// hold, visibly.
+// hold, visibly. Typed or pasted text that does not fit keeps what fits, cut between characters, and leaves
+// out what code page 932 cannot hold; the field's tooltip says so for a few seconds.
 class Cp932Validator : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    explicit Cp932Validator(QLineEdit* edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString& input, int& pos) const override {
         static const std::pair<char16_t, char16_t> kLookAlikes[] = {
             {0x301C, 0xFF5E}, {0x2212, 0xFF0D}, {0x2014, 0x2015}, {0x2016, 0x2225},
             {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}};
         for (const auto& [from, to] : kLookAlikes)
             input.replace(QChar(from), QChar(to));
         const std::optional<std::string> bytes = Utf8ToCp932(input.toStdString());
-        return (bytes && bytes->size() <= kMaxTextBytes) ? Acceptable : Invalid;
+        if (bytes && bytes->size() <= kMaxTextBytes) {
+            m_accepted = input;
+            return Acceptable;
+        }
+        // The edit has already changed its text when it asks, so the text before is the last one accepted.
+        // What lies between the common start and end of the two is what was typed or pasted.
+        const qsizetype shorter = std::min(input.size(), m_accepted.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && input[prefix] == m_accepted[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix &&
+               input[input.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
+            ++suffix;
+        // Never split a surrogate pair at either end of the inserted part.
+        if (prefix > 0 && input[prefix - 1].isHighSurrogate())
+            --prefix;
+        if (suffix > 0 && input[input.size() - suffix].isLowSurrogate())
+            --suffix;
+        const QString head = input.left(prefix);
+        const QString tail = input.right(suffix);
+        const std::optional<std::string> kept = Utf8ToCp932(QString(head + tail).toStdString());
+        if (!kept || kept->size() > kMaxTextBytes)
+            return Invalid;
+
+        std::size_t room = kMaxTextBytes - kept->size();
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        QString fitted;
+        bool unsupported = false;
+        bool tooLong = false;
+        for (qsizetype i = 0; i < inserted.size() && !tooLong; ++i) {
+            QString character(inserted[i]);
+            if (inserted[i].isHighSurrogate() && i + 1 < inserted.size())
+                character += inserted[++i];
+            const std::optional<std::string> encoded = Utf8ToCp932(character.toStdString());
+            if (!encoded) {
+                unsupported = true;
+            } else if (encoded->size() > room) {
+                tooLong = true;
+            } else {
+                room -= encoded->size();
+                fitted += character;
+            }
+        }
+        input = head + fitted + tail;
+        pos = static_cast<int>(head.size() + fitted.size());
+        m_accepted = input;
+        tellWhatWasLeftOut(unsupported, tooLong);
+        return Acceptable;
     }
+
+private:
+    void tellWhatWasLeftOut(bool unsupported, bool tooLong) const {
+        QStringList notes;
+        if (unsupported)
+            notes << kCharactersLeftOut;
+        if (tooLong)
+            notes << kTextCut;
+        const QString note = notes.join(QLatin1Char('\n'));
+        m_edit->setToolTip(note);
+        QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())), note, m_edit, QRect(),
+                           kNoteMilliseconds);
+        QTimer::singleShot(kNoteMilliseconds, m_edit, [edit = m_edit, note] {
+            if (edit->toolTip() == note)
+                edit->setToolTip(QString());
+        });
+    }
+
+    static constexpr int kNoteMilliseconds = 4000;
+    QLineEdit* m_edit;
+    mutable QString m_accepted;
 };
 
 // A text of the colour set as the edit shows it; bytes that are not code page 932 show as '?'.
 QString ShowBytes(const std::string& bytes) {
     QString text = QString::fromStdString(Cp932ToUtf8Lossy(bytes));
     text.replace(QChar(0xFFFD), QLatin1Char('?'));
+    return text;
+}
+
+// A Japanese input method often types full-width digits (０–９); the page field reads them as digits.
+QString HalfWidthDigits(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
+    }
     return text;
 }
 
@@ -227,7 +317,7 @@ bool Arrange::readControls() {
     m_jpgOutput = m_jpgBox->isChecked() ? 1 : 0;
     m_dataOutput = m_dataBox->isChecked() ? 1 : 0;
 
-    const PageFieldValue page = ReadPageField(m_pageField->text().toStdString());
+    const PageFieldValue page = ReadPageField(HalfWidthDigits(m_pageField->text()).toStdString());
     if (page.status == PageFieldValue::kNotInteger) {
         m_prompts.tell(this, kNotAnInteger);
     } else {
@@ -527,19 +617,15 @@ bool Arrange::blocksInputDuringRun(QObject* watched, QEvent* event) const {
     }
 }
 
-void Arrange::setRunDelays(int plainMilliseconds, int outputMilliseconds) {
-    m_plainDelay = plainMilliseconds;
-    m_outputDelay = outputMilliseconds;
-}
-
-void Arrange::saveWindowPicture() {
+bool Arrange::saveWindowPicture() {
     // A picture taken during a run shows the button as it reads outside a run.
     const QString caption = m_runButton->text();
     m_runButton->setText(kRunCaption);
     const WindowPicture picture = CaptureWindow(this);
     m_runButton->setText(caption);
-    writeJpeg(picture.bmp);
+    const int written = writeJpeg(picture.bmp);
     QApplication::clipboard()->setImage(picture.image);
+    return written != 0;
 }
 
 int Arrange::writeJpeg(const BmpImage& bmp) {
@@ -547,7 +633,8 @@ int Arrange::writeJpeg(const BmpImage& bmp) {
     if (m_runInProgress && m_jpgOutput) {
         path = RunPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
     } else if (!m_runInProgress) {
-        path = m_prompts.saveFileName(this, kPictureFilter, QStringLiteral("jpg"));
+        path =
+            m_prompts.saveFileName(this, kPictureFilter, QStringLiteral("jpg"), currentFileFolder(m_state));
         if (path.isEmpty())
             return 0;
     } else {
@@ -574,7 +661,7 @@ void Arrange::OnRunClicked() {
 
 void Arrange::runSlideshow() {
     ColorSet& set = m_state.colorSet;
-    int delay = m_plainDelay;
+    int delay = kPlainWait;
     const bool edited = set.schemeEdited;
     if (set.pageCount == 0) {
         m_prompts.tell(this, kNoSchemeData);
@@ -582,7 +669,7 @@ void Arrange::runSlideshow() {
     }
     const int start = set.currentPage;
     if (m_jpgOutput || m_dataOutput)
-        delay = m_outputDelay;
+        delay = kOutputWait;
 
     std::optional<ReportWriter> report;
     QString reportPath;
@@ -601,41 +688,64 @@ void Arrange::runSlideshow() {
     if (report)
         report->writeHeader(set);
 
+    int notWritten = 0;
     for (int i = start; i < set.pageCount && !m_stopRequested; ++i) {
         showPage(i);
-        if (m_jpgOutput)
-            saveWindowPicture();
+        if (m_jpgOutput && !saveWindowPicture())
+            ++notWritten;
         if (report)
             report->writePage(set, i, m_work);
         waitDuringRun(delay);
     }
     const bool stopped = m_stopRequested;
-    bool reportWritten = true;
-    if (report)
-        reportWritten = SaveFileAtomically(reportPath, report->bytes());
+    if (report && !SaveFileAtomically(reportPath, report->bytes()))
+        ++notWritten;
 
     m_runInProgress = 0;
     m_stopRequested = false;
     m_runButton->setText(kRunCaption);
     showPage(start);
-    if (!reportWritten) {
-        m_prompts.tell(this, messages::kCannotSave);
-    } else if (!stopped) {
-        if (m_jpgOutput && m_dataOutput) {
-            m_prompts.tell(this, kJpgAndDataDone);
-        } else if (m_jpgOutput) {
-            m_prompts.tell(this, kJpgDone);
-        } else if (m_dataOutput) {
-            m_prompts.tell(this, kDataDone);
-        }
-    }
+    if (notWritten > 0 || !stopped)
+        tellRunEnded(notWritten);
     set.schemeEdited = edited;
+}
+
+// The end of a run that wrote files: done, or how many files could not be written. A folder other than the
+// program's (an installed copy writes into the user's data folder) is named, so the user finds the files.
+void Arrange::tellRunEnded(int notWritten) {
+    QString done;
+    QString subject;
+    if (m_jpgOutput && m_dataOutput) {
+        done = kJpgAndDataDone;
+        subject = kJpgAndDataSubject;
+    } else if (m_jpgOutput) {
+        done = kJpgDone;
+        subject = kJpgSubject;
+    } else if (m_dataOutput) {
+        done = kDataDone;
+        subject = kDataSubject;
+    } else {
+        return;
+    }
+    const QString& folder = m_state.outputFolder;
+    if (notWritten > 0) {
+        m_prompts.tell(
+            this, kSomeNotWritten.arg(notWritten) + QLatin1Char('\n') + subject + QLatin1Char('\n') + folder);
+    } else if (folder != m_state.programFolder) {
+        m_prompts.tell(this, done + QLatin1Char('\n') + folder);
+    } else {
+        m_prompts.tell(this, done);
+    }
 }
 
 // The window stays painted while it waits, and the stop button ends the wait at once.
 void Arrange::waitDuringRun(int milliseconds) {
     if (m_stopRequested)
         return;
+    if (m_waitObserver) {
+        m_waitObserver(milliseconds);
+        milliseconds = 0;
+    }
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     m_runWait = &loop;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "output/jpeg_writer.h"
@@ -40,14 +41,17 @@ public:
     // Recomputes the page and brings every control up to date at once.
     void paintChecker();
 
-    // 画面保存: the window's picture as a JPEG file and on the clipboard.
-    void saveWindowPicture();
+    // 画面保存: the window's picture as a JPEG file and on the clipboard. False when no file was written.
+    bool saveWindowPicture();
     // 実行: shows every page from the one on display to the last, writing pictures and the report as ticked;
     // while it runs, the button stops it after the current page.
     void runSlideshow();
     bool runInProgress() const { return m_runInProgress != 0; }
-    // The waits between pages: a plain slideshow's, and a run's that writes pictures or the report.
-    void setRunDelays(int plainMilliseconds, int outputMilliseconds);
+    // Sees every wait between the pages of a run (three seconds a page, a tenth of a second when the run
+    // writes pictures or the report); while it is set, the run does not sleep through the waits.
+    void setRunWaitObserver(std::function<void(int milliseconds)> observer) {
+        m_waitObserver = std::move(observer);
+    }
 
     int coordMode() const { return m_coordMode; }
     int fineAdjustSlot() const { return m_fineAdjustSlot; }
@@ -87,6 +91,7 @@ private:
     // save dialog says. Answers 1 when a file was written.
     int writeJpeg(const BmpImage& bmp);
     void waitDuringRun(int milliseconds);
+    void tellRunEnded(int notWritten);
     bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
 
     void showPage(int page);
@@ -128,8 +133,7 @@ private:
     QCheckBox* m_dataBox = nullptr;
     QPushButton* m_runButton = nullptr;
 
-    int m_plainDelay = 3000;
-    int m_outputDelay = 100;
+    std::function<void(int)> m_waitObserver;
     bool m_stopRequested = false;
     QEventLoop* m_runWait = nullptr;
 

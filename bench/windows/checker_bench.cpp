@@ -125,7 +125,7 @@ BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
 // A run over 100 pages with JPG出力 and データ, with the waits set to nothing: the run's own work.
 void BM_RunOverHundredPagesWithoutWaits(benchmark::State& s) {
     OpenChecker& o = Shared();
-    o.checker->setRunDelays(0, 0);
+    o.checker->setRunWaitObserver([](int) {});
     ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
     ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
     for (auto _ : s)

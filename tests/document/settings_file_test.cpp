@@ -40,8 +40,10 @@ struct ReadCase {
 TEST(SettingsFile, ReadsWhatStartUpNeeds) {
     const ReadCase cases[] = {
         {"empty file", "", "", 0, true},
-        {"first-start file", "\r\nPage : 0\r\n0\r\n", "", 0, true},
-        {"empty line 1 ignores lines 2 and 3", "\r\nPage : 4\r\n0\r\n", "", 0, true},
+        // A welcome switched off stays off while no colour set is remembered; the page means nothing then.
+        {"first-start file, welcome off", "\r\nPage : 0\r\n0\r\n", "", 0, false},
+        {"first-start file, welcome on", "\r\nPage : 0\r\n1\r\n", "", 0, true},
+        {"empty line 1 ignores the page", "\r\nPage : 4\r\n0\r\n", "", 0, false},
         {"page 4, no welcome", "/c/spring.txt\r\nPage : 4\r\n0\r\n", "/c/spring.txt", 4, false},
         {"LF only", "/c/spring.txt\nPage : 4\n0\n", "/c/spring.txt", 4, false},
         {"no final line end", "/c/spring.txt\r\nPage : 4\r\n0", "/c/spring.txt", 4, false},
@@ -60,7 +62,7 @@ TEST(SettingsFile, ReadsWhatStartUpNeeds) {
         {"welcome -0", "/c/a.txt\r\nPage : 5\r\n -0\r\n", "/c/a.txt", 5, false},
         {"Windows path", "C:\\Colours\\spring.txt\r\nPage : 4\r\n0\r\n", "C:\\Colours\\spring.txt", 4, false},
         {"path cut at a NUL", std::string("/a.txt\0junk\r\nPage : 1\r\n0\r\n", 26), "/a.txt", 1, false},
-        {"NUL at the start of line 1", std::string("\0/a.txt\r\nPage : 1\r\n0\r\n", 22), "", 0, true},
+        {"NUL at the start of line 1", std::string("\0/a.txt\r\nPage : 1\r\n0\r\n", 22), "", 0, false},
         {"path of 600 bytes", std::string(600, 'p') + "\r\nPage : 1\r\n0\r\n", std::string(600, 'p'), 1,
          false},
         // A file from Windows names its colour set in code page 932: C:\表\ソ.txt.

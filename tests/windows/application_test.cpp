@@ -216,6 +216,28 @@ TEST_F(AutomationTest, ReleaseWhileAModalWindowIsOpenLeavesTheUserInControl) {
     EXPECT_TRUE(app->mainWindow()->hasEnded());
 }
 
+// Changes the user made in the window do not leave with the controller: the hidden window comes back, and
+// the program ends only when the user ends it, with the usual questions.
+TEST_F(AutomationTest, AReleaseWithUnsavedChangesHandsTheWindowToTheUser) {
+    startServer();
+    ASSERT_EQ(create(kAutomationService).type(), QDBusMessage::ReplyMessage);
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1036), Qt::LeftButton);  // store colour 1
+    prompts.answer(QStringLiteral("no"));
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    EXPECT_FALSE(app->mainWindow()->isVisible());
+
+    release(server.baseService());
+    EXPECT_FALSE(app->mainWindow()->hasEnded());
+    EXPECT_TRUE(app->mainWindow()->isVisible());
+
+    prompts.clear();
+    prompts.answer(QStringLiteral("no"));
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    EXPECT_EQ(prompts.asked(),
+              QStringList{QStringLiteral("ask: 「色セット」変更? \n\nファイルを更新しますか？")});
+    EXPECT_TRUE(app->mainWindow()->hasEnded());
+}
+
 TEST_F(AutomationTest, ASecondCreationStartsAFurtherCopy) {
     // The bus starts the program itself for a request it has no owner for; it runs from a folder of its own.
     QTemporaryDir home;

@@ -53,9 +53,10 @@ class CheckerTest : public ::testing::Test {
 protected:
     // Opens the checker on `set` as the main window does.
     void open(ColorSet set) {
-        state.outputFolder = folder.path() + QLatin1Char('/');
+        state.programFolder = state.outputFolder = folder.path() + QLatin1Char('/');
         state.colorSet = std::move(set);
         checker = std::make_unique<Arrange>(state, prompts);
+        checker->setRunWaitObserver([this](int milliseconds) { runWaits << milliseconds; });
         checker->OnInitDialog();
         checker->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(checker.get()));
@@ -111,6 +112,8 @@ protected:
     QTemporaryDir folder;
     AppState state;
     ScriptedPrompts prompts;
+    // The waits the run over the pages asked for, in order.
+    QList<int> runWaits;
     std::unique_ptr<Arrange> checker;
 };
 

@@ -66,7 +66,7 @@ TEST_F(ColorSetCommandsTest, StoreSaveResetLoadGivesTheSameColoursBack) {
     typeCode(QStringLiteral("#123456"));
     click(1042);  // store into 4
     const QString file = path(QStringLiteral("mine.txt"));
-    prompts.answer(QStringLiteral("yes"));  // Q1: keep the scheme data
+    prompts.answer(QStringLiteral("yes"));  // keep the scheme data
     prompts.answer(file);
     click(1056);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
@@ -86,15 +86,26 @@ TEST_F(ColorSetCommandsTest, StoreSaveResetLoadGivesTheSameColoursBack) {
     EXPECT_EQ(state.colorSet.setColors[3], (ColorTriple{0x12, 0x34, 0x56}));
 }
 
-TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesEvenWhenTheDialogIsCancelled) {
+// No to keeping the scheme data empties the pages only once the save has succeeded.
+TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesOnlyWithTheSave) {
     state.colorSet.pageCount = 3;
     click(1036);
     prompts.answer(QStringLiteral("no"));
     prompts.answer(QString());
     click(1056);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
+    EXPECT_EQ(state.colorSet.pageCount, 3);
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
+
+    const QString file = path(QStringLiteral("set.txt"));
+    prompts.clear();
+    prompts.answer(QStringLiteral("no"));
+    prompts.answer(file);
+    click(1056);
     EXPECT_EQ(state.colorSet.pageCount, 0);
     EXPECT_FALSE(state.colorSet.colorSetDirty);
+    // The file holds no page: its author line is followed only by the title line.
+    EXPECT_TRUE(FileBytes(file).endsWith(QByteArray::fromStdString(WriteColorSetBytes(state.colorSet))));
 }
 
 TEST_F(ColorSetCommandsTest, YesToKeepingSchemeDataRefreshesThePagesUnseen) {
@@ -119,8 +130,8 @@ TEST_F(ColorSetCommandsTest, LoadAfterStoringAsksInOrder) {
     const QString other = path(QStringLiteral("other.txt"));
     WriteBytes(other, ColorSetBytes({10, 20, 30}, 2));
     click(1036);
-    prompts.answer(QStringLiteral("yes"));  // Q2
-    prompts.answer(QStringLiteral("no"));   // Q3
+    prompts.answer(QStringLiteral("yes"));  // update the file
+    prompts.answer(QStringLiteral("no"));   // do not keep the scheme data
     prompts.answer(path(QStringLiteral("saved.txt")));
     prompts.answer(other);
     click(1057);
@@ -186,7 +197,8 @@ TEST_F(ColorSetCommandsTest, ComplementSetIsAnExportThatKeepsTheCurrentFile) {
         << written.left(120).toStdString();
     EXPECT_EQ(state.colorSetPath, file);
     EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{255, 0, 0}));
-    EXPECT_FALSE(state.colorSet.colorSetDirty);
+    // The colour set itself is still unsaved.
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_TRUE(settings().startsWith(QByteArray(file.toUtf8() + "\r\n")));
 }
 
@@ -229,7 +241,7 @@ TEST_F(ColorSetCommandsTest, OpeningAndClosingTheCheckerWithoutChangesAsksNothin
     EXPECT_TRUE(QFile::exists(state.settingsPath));
 }
 
-TEST_F(ColorSetCommandsTest, ExitAfterSchemeChangesAsksOnlyQ4) {
+TEST_F(ColorSetCommandsTest, ExitAfterSchemeChangesAsksOnlyToUpdateTheFile) {
     state.colorSet.schemeDataDirty = true;
     prompts.answer(QStringLiteral("no"));
     click(1);
@@ -238,7 +250,7 @@ TEST_F(ColorSetCommandsTest, ExitAfterSchemeChangesAsksOnlyQ4) {
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
-TEST_F(ColorSetCommandsTest, ExitAfterStoringAsksQ2ThenQ3AndSaves) {
+TEST_F(ColorSetCommandsTest, ExitAfterStoringAsksToUpdateThenToKeepAndSaves) {
     click(1036);
     const QString file = path(QStringLiteral("exit.txt"));
     prompts.answer(QStringLiteral("yes"));
@@ -311,8 +323,8 @@ TEST_F(ColorSetCommandsTest, AFullDiskKeepsTheOldFileAndTheUnsavedState) {
 
 TEST_F(ColorSetCommandsTest, AFailedSaveOnExitKeepsTheWindowOpenAndTheSetUnsaved) {
     click(1036);
-    prompts.answer(QStringLiteral("yes"));  // Q2
-    prompts.answer(QStringLiteral("yes"));  // Q3
+    prompts.answer(QStringLiteral("yes"));  // update the file
+    prompts.answer(QStringLiteral("yes"));  // keep the scheme data
     prompts.answer(folder.path());          // a folder in place of the file
     click(1);
     EXPECT_EQ(prompts.asked(),
@@ -344,6 +356,49 @@ TEST_F(ColorSetCommandsTest, ADeviceInPlaceOfTheFileIsRefusedAndLeftAlone) {
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
     EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_EQ(state.colorSetPath, QString());
+}
+
+}  // namespace
+}  // namespace chromavo
+
+namespace chromavo {
+namespace {
+
+// The file dialogs start in the current file's folder; without a file they start where the user last was.
+TEST_F(ColorSetCommandsTest, FileDialogsStartInTheCurrentFilesFolder) {
+    click(1056);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("colours")));
+    const QString file = path(QStringLiteral("colours/set.txt"));
+    WriteBytes(file, ColorSetBytes({1, 2, 3}, 2));
+    prompts.answer(file);
+    click(1057);
+    click(1056);
+    click(1068);
+    click(1057);
+    window->ExportPalette();
+    window->ImportPalette();
+    EXPECT_EQ(prompts.folders(),
+              (QStringList{QString(), QString(), path(QStringLiteral("colours")),
+                           path(QStringLiteral("colours")), path(QStringLiteral("colours")),
+                           path(QStringLiteral("colours")), path(QStringLiteral("colours"))}));
+}
+
+// A long path loses its middle in the label, so that the file's own name stays in sight; the tooltip has it
+// whole.
+TEST_F(ColorSetCommandsTest, TheFileLabelKeepsTheFileNameOfALongPath) {
+    const QString deep = QStringLiteral(
+        "a-rather-long-folder-name-for-colour-sets/another-long-folder-name/"
+        "and-one-more-folder-for-good-measure");
+    ASSERT_TRUE(QDir(folder.path()).mkpath(deep));
+    const QString file = path(deep + QStringLiteral("/春の配色.txt"));
+    WriteBytes(file, ColorSetBytes({1, 2, 3}, 1));
+    prompts.answer(file);
+    click(1057);
+    const QString shown = label(1035);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("春の配色.txt"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/"))) << shown.toStdString();
+    EXPECT_EQ(control<QLabel>(1035)->toolTip(), file);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
         checker.show();
         QApplication::processEvents();
         if (mode == QLatin1String("report")) {
-            checker.setRunDelays(0, 0);
+            checker.setRunWaitObserver([](int) {});
             ControlById<QAbstractButton>(&checker, 1126)->click();
             checker.runSlideshow();
         } else {

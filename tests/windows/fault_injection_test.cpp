@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriteKind{"colorset", "set.txt", "ファイルが保存できません。", "dirty 1"},
                       WriteKind{"complement", "complement.txt", "ファイルが保存できません。", "dirty 1"},
                       WriteKind{"settings", "ZR.ini", "", "dirty 1"},
-                      WriteKind{"report", "配色データ_HSB.txt", "ファイルが保存できません。", "edited 0"},
+                      WriteKind{"report", "配色データ_HSB.txt",
+                                "出力できなかったファイルがあります（1 件）。", "edited 0"},
                       WriteKind{"jpeg", "page.jpg", "Error storing JPEG file", "edited 0"}),
     [](const ::testing::TestParamInfo<WriteKind>& info) { return std::string(info.param.mode); });
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
 #include <QApplication>
 #include <QCursor>
 #include <QFontInfo>
@@ -173,17 +175,27 @@ TEST_F(MainWindowTest, ClickBesideTheThumbStepsOnceAndUpdates) {
     EXPECT_EQ(label(1021), QStringLiteral(" 72"));
 }
 
-TEST_F(MainWindowTest, KeyboardMovesStoreNothing) {
+// Only the end of a mouse interaction applies a value; the keyboard and the wheel neither store nor move the
+// thumb, so the thumb never shows a value the colour does not have. Tab still passes through in order.
+TEST_F(MainWindowTest, KeysAndWheelNeitherStoreNorMoveTheThumb) {
     CaptureSlider* red = slider(1006);
+    const QStringList before = channelLabels();
     red->setFocus();
-    QTest::keyClick(red, Qt::Key_Right);
-    EXPECT_EQ(red->value(), 143);
-    EXPECT_EQ(label(1002), QStringLiteral("142"));
-    EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
-    // The next update puts the slider back where the colour is.
-    click(1034);
-    click(1034);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(red, key);
+        EXPECT_EQ(red->value(), 142) << key;
+    }
+    const QPointF centre = QRectF(red->rect()).center();
+    QWheelEvent wheel(centre, red->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(red, &wheel);
     EXPECT_EQ(red->value(), 142);
+    EXPECT_EQ(channelLabels(), before);
+    EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
+
+    QTest::keyClick(red, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), slider(1008));
 }
 
 TEST_F(MainWindowTest, HueOfAGreyStaysPut) {
@@ -317,26 +329,6 @@ TEST_F(MainWindowTest, EnterAndEscapeDoNothing) {
     EXPECT_EQ(window->result(), 0);
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
     EXPECT_TRUE(prompts.asked().isEmpty());
-}
-
-TEST(DialogPromptsTest, QuestionsShowJapaneseYesAndNo) {
-    DialogPrompts real(QStringLiteral("chromavo"));
-    QStringList seen;
-    QString caption;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        for (QAbstractButton* b : box->buttons())
-            seen << b->text().remove(QLatin1Char('&'));
-        box->button(QMessageBox::No)->click();
-    });
-    EXPECT_FALSE(real.ask(nullptr, QStringLiteral("「色セット」変更? ")));
-    EXPECT_EQ(caption, QStringLiteral("chromavo"));
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_TRUE(seen.join(QLatin1Char(' ')).contains(QStringLiteral("はい")))
-        << seen.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(seen.join(QLatin1Char(' ')).contains(QStringLiteral("いいえ")));
 }
 
 }  // namespace

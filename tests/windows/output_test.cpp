@@ -119,6 +119,8 @@ TEST_F(OutputTest, RunWritesAPicturePerPageFromThePageOnDisplay) {
     click(1124);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("配色_2.jpg"), QStringLiteral("配色_3.jpg"),
                                     QStringLiteral("配色_4.jpg")}));
+    // A tenth of a second after each page that was written.
+    EXPECT_EQ(runWaits, (QList<int>{100, 100, 100}));
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: JPGファイルの出力が完了しました。")});
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(text(1131), QStringLiteral("2"));
@@ -243,9 +245,10 @@ TEST_F(OutputTest, PlainSlideshowWaitsThenEndsWithoutAMessage) {
         if (pagesSeen.isEmpty() || pagesSeen.last() != page())
             pagesSeen << page();
     });
-    watch.start(50);
+    watch.start(0);
     click(1124);
     EXPECT_EQ(pagesSeen, QList<int>{3});
+    EXPECT_EQ(runWaits, QList<int>{3000});
     EXPECT_TRUE(prompts.asked().isEmpty());
     EXPECT_TRUE(files().isEmpty());
 }
@@ -272,6 +275,41 @@ TEST_F(OutputTest, PictureOntoADeviceIsRefused) {
     click(1093);
     EXPECT_EQ(prompts.asked().value(1), QStringLiteral("tell: Error storing JPEG file"));
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+}  // namespace
+}  // namespace chromavo
+
+namespace chromavo {
+namespace {
+
+// A run that could not write every file says so, with how many and where, instead of the completion message.
+TEST_F(OutputTest, ARunWithUnwrittenPicturesSaysHowManyAndWhere) {
+    open(SampleSet(3));
+    // A folder in place of the second page's picture.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("配色_2.jpg")));
+    click(1125);
+    click(1126);
+    click(1124);
+    EXPECT_EQ(prompts.asked(),
+              (QStringList{QStringLiteral("tell: Error storing JPEG file"),
+                           QStringLiteral("tell: 出力できなかったファイルがあります（1 件）。\n"
+                                          "JPGファイルと「配色データ」の出力\n") +
+                               state.outputFolder}));
+    EXPECT_TRUE(QFileInfo(out(QStringLiteral("配色_1.jpg"))).isFile());
+    EXPECT_TRUE(QFileInfo(out(QStringLiteral("配色_3.jpg"))).isFile());
+}
+
+// An installed copy writes into the user's data folder; the completion message names it.
+TEST_F(OutputTest, OutputOutsideTheProgramFolderIsNamed) {
+    open(SampleSet(2));
+    QTemporaryDir data;
+    state.outputFolder = data.path() + QLatin1Char('/');
+    click(1126);
+    click(1124);
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: 「配色データ」の出力が完了しました。\n") +
+                                           state.outputFolder});
+    EXPECT_TRUE(QFileInfo(state.outputFolder + QStringLiteral("配色データ_HSB.txt")).isFile());
 }
 
 }  // namespace

@@ -23,4 +23,11 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
 }
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
+inline std::ostream& operator<<(std::ostream& os, const QPoint& p) {
+    PrintTo(p, &os);
+    return os;
+}
 QT_END_NAMESPACE

@@ -400,3 +400,63 @@ TEST_F(CheckerTest, ARefreshRunNormalisesEveryPageUnseen) {
 
 }  // namespace
 }  // namespace chromavo
+
+#include <QClipboard>
+
+namespace chromavo {
+namespace {
+
+// A paste keeps what fits, cut between characters, leaves out what the file cannot hold, and says so.
+TEST_F(CheckerTest, APasteKeepsWhatFitsAndSaysWhatWasLeftOut) {
+    open(SampleSet(1));
+    QLineEdit* title = control<QLineEdit>(1103);
+    title->setText(QStringLiteral("題名1"));  // 5 bytes
+    title->setFocus();
+    title->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("😀") + QString(200, QChar(0x6F22)));
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    // 249 bytes of room take 124 double-byte characters.
+    EXPECT_EQ(title->text(), QStringLiteral("題名1") + QString(124, QChar(0x6F22)));
+    EXPECT_EQ(title->toolTip(),
+              QStringLiteral("保存できない文字を省きました。\n254 バイトに入らない部分を省きました。"));
+    click(1097);
+    EXPECT_EQ(state.colorSet.pages[0].pageTitle.size(), 253u);
+
+    // Pasted into the middle, only the pasted part gives way.
+    QLineEdit* author = control<QLineEdit>(1102);
+    author->setText(QStringLiteral("AZ"));
+    author->setFocus();
+    author->setCursorPosition(1);
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('b')));
+    QTest::keyClick(author, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(author->text(), QStringLiteral("A") + QString(252, QLatin1Char('b')) + QStringLiteral("Z"));
+    EXPECT_EQ(author->toolTip(), QStringLiteral("254 バイトに入らない部分を省きました。"));
+}
+
+// A Japanese input method types full-width digits; the page field reads them.
+TEST_F(CheckerTest, ThePageFieldReadsFullWidthDigits) {
+    open(SampleSet(5));
+    QLineEdit* field = control<QLineEdit>(1131);
+    field->setFocus();
+    field->selectAll();
+    testing::CommitText(field, QStringLiteral("３"));
+    EXPECT_EQ(page(), 3);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// The fine-adjustment sliders, like the main window's, move only with the mouse.
+TEST_F(CheckerTest, KeysAndWheelLeaveTheAdjustmentSlidersAlone) {
+    open(SampleSet(1));
+    click(1106);
+    CaptureSlider* hue = control<CaptureSlider>(1111);
+    const int before = hue->value();
+    hue->setFocus();
+    QTest::keyClick(hue, Qt::Key_Right);
+    QTest::keyClick(hue, Qt::Key_PageUp);
+    EXPECT_EQ(hue->value(), before);
+    EXPECT_EQ(state.colorSet.pages[0].fineAdjust[S2L], (FineAdjust{0, 0, 0}));
+    EXPECT_FALSE(state.colorSet.schemeEdited);
+}
+
+}  // namespace
+}  // namespace chromavo

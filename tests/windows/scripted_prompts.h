@@ -25,19 +25,25 @@ public:
                                                    : QStringLiteral("tell: ");
         m_asked << kind + text;
     }
-    QString openFileName(QWidget*, const QString& filter) override {
+    QString openFileName(QWidget*, const QString& filter, const QString& folder) override {
         m_asked << QStringLiteral("open: ") + filter;
+        m_folders << folder;
         return next();
     }
-    QString saveFileName(QWidget*, const QString& filter, const QString& suffix) override {
+    QString saveFileName(QWidget*, const QString& filter, const QString& suffix,
+                         const QString& folder) override {
         m_asked << QStringLiteral("save: ") + filter + QStringLiteral(" .") + suffix;
+        m_folders << folder;
         return next();
     }
 
     const QStringList& asked() const { return m_asked; }
+    // The folder each file dialog was asked to start in, in order.
+    const QStringList& folders() const { return m_folders; }
     bool allAnswered() const { return m_replies.empty(); }
     void clear() {
         m_asked.clear();
+        m_folders.clear();
         m_replies.clear();
     }
 
@@ -52,6 +58,7 @@ private:
 
     std::deque<QString> m_replies;
     QStringList m_asked;
+    QStringList m_folders;
 };
 
 }  // namespace chromavo::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "document/color_set_commands.h"
@@ -32,6 +33,7 @@ struct StartCase {
     const char* name;
     QByteArray settings;  // "-" for no settings file; "%1" stands for the program folder
     bool setInFolder;     // whether set.txt lies in the program folder
+    bool setElsewhere;    // whether set.txt lies in the folder "saved" below it, where the user saved it
     QStringList answers;
     QStringList asked;
     QByteArray settingsAfter;  // "%1" for the program folder
@@ -53,6 +55,10 @@ protected:
             WriteBytes(state.settingsPath, withFolder(c.settings));
         if (c.setInFolder)
             WriteBytes(path(QStringLiteral("set.txt")), FivePageSet());
+        if (c.setElsewhere) {
+            ASSERT_TRUE(QDir(state.programFolder).mkdir(QStringLiteral("saved")));
+            WriteBytes(path(QStringLiteral("saved/set.txt")), FivePageSet());
+        }
         for (const QString& a : c.answers)
             prompts.answer(a);
     }
@@ -82,12 +88,32 @@ const QString kWarn = QStringLiteral("warn: ");
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartUpTest,
     ::testing::Values(
-        // First start: W2; Yes switches the welcome off, but an empty line 1 brings it back next time.
+        // First start: the welcome; Yes switches it off for good, also while no set is remembered.
+        StartCase{"FirstStartYes",
+                  "-",
+                  false,
+                  false,
+                  {"yes"},
+                  {Ask(kWelcome)},
+                  "\r\nPage : 0\r\n0\r\n",
+                  0,
+                  0,
+                  false},
         StartCase{
-            "FirstStartYes", "-", false, {"yes"}, {Ask(kWelcome)}, "\r\nPage : 0\r\n0\r\n", 0, 0, false},
-        StartCase{"FirstStartNo", "-", false, {"no"}, {Ask(kWelcome)}, "\r\nPage : 0\r\n1\r\n", 0, 0, false},
-        StartCase{"EmptyLineOneForcesWelcome",
+            "FirstStartNo", "-", false, false, {"no"}, {Ask(kWelcome)}, "\r\nPage : 0\r\n1\r\n", 0, 0, false},
+        StartCase{"WelcomeOffStaysOffWithoutASet",
                   "\r\nPage : 3\r\n0\r\n",
+                  false,
+                  false,
+                  {},
+                  {},
+                  "\r\nPage : 3\r\n0\r\n",
+                  0,
+                  0,
+                  false},
+        StartCase{"WelcomeOnWithoutASet",
+                  "\r\nPage : 3\r\n1\r\n",
+                  false,
                   false,
                   {"no"},
                   {Ask(kWelcome)},
@@ -95,10 +121,34 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   false},
-        // A remembered set with the welcome off: loaded, then W3; Yes opens the checker on page 5.
+        // With the welcome on, a set saved outside the program folder is still found where it was saved,
+        // also when a file of the same name lies beside the program.
+        StartCase{"WelcomeFindsTheSetWhereItWasSaved",
+                  "%1saved/set.txt\r\nPage : 1\r\n1\r\n",
+                  true,
+                  true,
+                  {"no", "no"},
+                  {Ask(kWelcomeWithSet), Ask(kSetLoaded)},
+                  "%1saved/set.txt\r\nPage : 1\r\n1\r\n",
+                  1,
+                  0,
+                  true},
+        StartCase{"SetSavedElsewhereWithoutWelcome",
+                  "%1saved/set.txt\r\nPage : 2\r\n0\r\n",
+                  false,
+                  true,
+                  {"no"},
+                  {Ask(kSetLoaded)},
+                  "%1saved/set.txt\r\nPage : 2\r\n0\r\n",
+                  2,
+                  0,
+                  true},
+        // A remembered set with the welcome off: loaded, then the question whether to go to the checker; Yes
+        // opens it on page 5.
         StartCase{"RememberedSetToChecker",
                   "%1set.txt\r\nPage : 4\r\n0\r\n",
                   true,
+                  false,
                   {"yes"},
                   {Ask(kSetLoaded)},
                   "%1set.txt\r\nPage : 4\r\n0\r\n",
@@ -108,35 +158,50 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"RememberedSetStayOnStart",
                   "%1set.txt\nPage : 2\n0\n",
                   true,
+                  false,
                   {"no"},
                   {Ask(kSetLoaded)},
                   "%1set.txt\nPage : 2\n0\n",
                   2,
                   0,
                   true},
-        // With the welcome on, the set is looked for by name in the program folder, whatever folder line 1
-        // names; W1 follows, then W3, and the settings name the program folder's file.
-        StartCase{"WelcomeTakesTheNameFromWindowsPath",
+        // A set that is not where line 1 says is looked for by name in the program folder, a set that moved
+        // with the program; the greeting follows, then the question about the checker, and the settings name
+        // the program folder's file.
+        StartCase{"WelcomeFindsAMovedSetByName",
                   "C:\\elsewhere\\set.txt\r\nPage : 1\r\n1\r\n",
                   true,
+                  false,
                   {"yes", "no"},
                   {Ask(kWelcomeWithSet), Ask(kSetLoaded)},
                   "%1set.txt\r\nPage : 1\r\n0\r\n",
                   1,
                   0,
                   true},
-        StartCase{"WelcomeTakesTheNameFromUnixPath",
+        StartCase{"WelcomeFindsAMovedSetByNameFromUnixPath",
                   "/far/away/set.txt\r\nPage : 0\r\n1\r\n",
                   true,
+                  false,
                   {"no", "no"},
                   {Ask(kWelcomeWithSet), Ask(kSetLoaded)},
                   "%1set.txt\r\nPage : 0\r\n1\r\n",
                   0,
                   0,
                   true},
-        // A set that is gone: W4 and nothing more; the page falls back to the first.
+        StartCase{"MovedSetWithoutWelcome",
+                  "/far/away/set.txt\r\nPage : 0\r\n0\r\n",
+                  true,
+                  false,
+                  {"no"},
+                  {Ask(kSetLoaded)},
+                  "/far/away/set.txt\r\nPage : 0\r\n0\r\n",
+                  0,
+                  0,
+                  true},
+        // A set that is gone: the warning and nothing more; the page falls back to the first.
         StartCase{"MissingSet",
                   "%1gone.txt\r\nPage : 3\r\n0\r\n",
+                  false,
                   false,
                   {},
                   {kWarn + kSetNotFound},
@@ -147,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"MissingSetWithWelcome",
                   "%1gone.txt\r\nPage : 3\r\n1\r\n",
                   false,
+                  false,
                   {"no"},
                   {kWarn + kSetNotFound, Ask(kWelcomeWithSet)},
                   "\r\nPage : 3\r\n1\r\n",
@@ -156,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"PageOutOfRange",
                   "%1set.txt\r\nPage : 250\r\n0\r\n",
                   true,
+                  false,
                   {"no"},
                   {Ask(kSetLoaded)},
                   "%1set.txt\r\nPage : 250\r\n0\r\n",
@@ -165,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"PageNotANumber",
                   "%1set.txt\r\nPage : x\r\n0\r\n",
                   true,
+                  false,
                   {"no"},
                   {Ask(kSetLoaded)},
                   "%1set.txt\r\nPage : x\r\n0\r\n",

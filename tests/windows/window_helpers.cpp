@@ -1,4 +1,5 @@
 #include "window_helpers.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
@@ -46,13 +47,10 @@ int DragSliderTowards(QSlider* slider, int value, bool release) {
 }
 
 void ReleaseSliderAt(QSlider* slider, int value) {
-    slider->setFocus();
-    for (int guard = 0; slider->value() != value && guard < 1000; ++guard) {
-        QTest::keyClick(slider, slider->value() < value ? Qt::Key_Right : Qt::Key_Left);
-    }
-    const QPoint thumb = HandleRect(slider).center();
-    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, thumb);
-    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, HandleRect(slider).center());
+    // A narrow slider has fewer pixels than values; the drag ends on the value itself.
+    slider->setSliderPosition(value);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, HandleRect(slider).center());
 }
 
 void CommitText(QWidget* widget, const QString& text) {
@@ -99,6 +97,35 @@ void ChooseComboItem(QComboBox* combo, int index) {
     }
     QTest::keyClick(view, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+}  // namespace chromavo::testing
+
+namespace chromavo::testing {
+
+ModalHelper::ModalHelper(Action action, int expected) : m_action(std::move(action)), m_expected(expected) {
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+}
+
+ModalHelper::~ModalHelper() {
+    m_timer.stop();
+    EXPECT_EQ(m_handled, m_expected) << "modal windows answered";
+}
+
+void ModalHelper::poll() {
+    if (m_busy)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == m_last || !modal->isVisible())
+        return;
+    m_busy = true;
+    if (m_action(modal)) {
+        m_last = modal;
+        ++m_handled;
+    }
+    m_busy = false;
 }
 
 }  // namespace chromavo::testing

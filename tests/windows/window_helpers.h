@@ -13,8 +13,8 @@ namespace chromavo::testing {
 // Drags the slider's thumb with the mouse, a pixel at a time, until it reaches or passes `value`; lets go
 // when `release`. Answers the position the thumb reached.
 int DragSliderTowards(QSlider* slider, int value, bool release = true);
-// Moves the thumb to `value` with the arrow keys (which store nothing), then clicks on the thumb and lets go
-// there, as a user ends a drag on a value that a narrow slider cannot reach pixel by pixel.
+// Takes the thumb with the mouse, drags it to `value` and lets go there, as a user ends a drag on a value
+// that a narrow slider cannot reach pixel by pixel.
 void ReleaseSliderAt(QSlider* slider, int value);
 // Types text that needs an input method (kanji, full-width digits) as the input method commits it.
 void CommitText(QWidget* widget, const QString& text);
@@ -54,6 +54,39 @@ public:
 
 private:
     bool* m_shown;
+};
+
+}  // namespace chromavo::testing
+
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace chromavo::testing {
+
+// Answers real modal windows the way Okular's CloseDialogHelper does: a zero-delay timer looks for the active
+// modal window again and again, hands each new one to `action` once, and the destructor fails the test when
+// fewer than `expected` windows came. `action` answers whether the window was the one it waits for.
+class ModalHelper {
+public:
+    using Action = std::function<bool(QWidget*)>;
+
+    explicit ModalHelper(Action action, int expected = 1);
+    ~ModalHelper();
+    ModalHelper(const ModalHelper&) = delete;
+    ModalHelper& operator=(const ModalHelper&) = delete;
+
+    int handled() const { return m_handled; }
+
+private:
+    void poll();
+
+    Action m_action;
+    int m_expected;
+    int m_handled = 0;
+    bool m_busy = false;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
 };
 
 }  // namespace chromavo::testing
