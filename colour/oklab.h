@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "colour/color_triple.h"
+
+namespace chromavo {
+
+// Björn Ottosson's OKLab, from linear sRGB on 0..1 and back. x = L (0 black .. 1 white), y = a, z = b.
+ColorTriple linearSrgbToOklab(const std::array<double, 3>& linear);
+std::array<double, 3> oklabToLinearSrgb(const ColorTriple& lab);
+
+// OKLab of an sRGB colour with channels 0..255 (fractions allowed).
+ColorTriple srgbToOklab(const ColorTriple& rgb255);
+
+// The polar form: x = L, y = chroma, z = hue in degrees, 0 <= hue < 360; a colour without chroma has hue 0.
+ColorTriple oklabToOklch(const ColorTriple& lab);
+ColorTriple oklchToOklab(const ColorTriple& lch);
+
+// OKLCH to 8-bit sRGB: encoded, clipped to 0..1, times 255 and rounded half away from zero.
+IntTriple oklchToSrgb8(const ColorTriple& lch);
+
+}  // namespace chromavo
