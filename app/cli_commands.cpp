@@ -34,7 +34,8 @@ constexpr std::string_view kReportUsage =
     "chromavo-cli report FILE [--notation hsb|rgb|web] [--from-page N] [-o OUT]";
 constexpr std::string_view kRenderUsage =
     "chromavo-cli render FILE [--page N] [--notation hsb|rgb|web] -o OUT.jpg|OUT.png";
-constexpr std::string_view kExportUsage = "chromavo-cli palette export FILE --format gpl|css|hex [-o OUT]";
+constexpr std::string_view kExportUsage =
+    "chromavo-cli palette export FILE --format gpl|css|hex|ase [-o OUT]";
 constexpr std::string_view kImportUsage = "chromavo-cli palette import PALETTE -o SET.txt";
 constexpr std::string_view kCheckUsage = "chromavo-cli check FILE";
 
@@ -70,11 +71,12 @@ report    The scheme checker's report of 実行 with データ: from page N (def
 render    The scheme checker on page N (default 1) as 画面保存 saves it: a JPEG (.jpg, .jpeg) or a lossless
           PNG (.png) of the window.
 palette export
-          The ten set colours as a GIMP palette, CSS custom properties (--chromavo-1 ..) or one #RRGGBB a
-          line; UTF-8, to OUT or stdout.
+          The ten set colours as a GIMP palette, CSS custom properties (--chromavo-1 .. with their hex and
+          OKLCH forms), one #RRGGBB a line (UTF-8) or an Adobe swatch exchange file (.ase); to OUT or stdout.
 palette import
-          A colour set from a GIMP palette (.gpl), a CSS file (every #RRGGBB in order) or a list of #RRGGBB
-          codes: the first ten colours (the rest white), the palette's name as the set title, no pages.
+          A colour set from a GIMP palette (.gpl), a CSS file (#RGB, #RRGGBB, rgb(), hsl() and oklch()
+          colours in order), a list of #RRGGBB codes or an Adobe swatch exchange file (.ase): the first ten
+          colours (the rest white), the palette's name as the set title, no pages.
 check     What the program reads from a colour-set file: texts (as UTF-8), colours, pages, and every value
           that was clamped, cut or ignored.
 
@@ -346,7 +348,7 @@ int PaletteExport(const Arguments& a) {
         return UsageError("palette export needs --format", kExportUsage);
     const std::optional<PaletteFormat> format = ParsePaletteFormat(a.value("--format"));
     if (!format)
-        return UsageError("--format is gpl, css or hex", kExportUsage);
+        return UsageError("--format is gpl, css, hex or ase", kExportUsage);
     const std::optional<ColorSetReadResult> read = LoadColorSetFile(a.positionals[1]);
     if (!read)
         return kExitBadInput;

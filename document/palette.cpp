@@ -1,10 +1,16 @@
 #include "document/palette.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <set>
 
 #include "colour/complements.h"
 #include "colour/conversions.h"
+#include "colour/oklab.h"
+#include "document/ase_palette.h"
 #include "document/cp932.h"
 
 namespace chromavo {
@@ -13,6 +19,10 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kGplHeader = "GIMP Palette";
+// The custom property Chromavo's CSS export writes after each web code, the same colour as oklch().
+constexpr std::string_view kOklchSuffix = "-oklch";
+// Below this chroma a colour is a grey and has no hue worth writing.
+constexpr double kGreyChroma = 0.00005;
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -86,21 +96,25 @@ public:
     explicit PaletteReader(PaletteImport& result) : m_result(result) {}
 
     void add(const ColorTriple& color) {
-        if (m_result.colors.size() < kSetColorCount)
+        if (wantsMore())
             m_result.colors.push_back(color);
         ++m_count;
     }
 
-    // The error for a palette without colours, the warning for one with too many.
+    // Whether the next colour is one of the first ten, which are kept.
+    bool wantsMore() const { return m_result.colors.size() < kSetColorCount; }
+
+    // The error for a palette without colours, the count and the notice for one with too many.
     void finish() {
         if (!m_result.ok())
             return;
+        m_result.totalColors = m_count;
         if (m_count == 0) {
             m_result.error = "no colours";
             m_result.colors.clear();
         } else if (m_count > kSetColorCount) {
-            m_result.warnings.push_back(std::to_string(m_count) + " colours: only the first " +
-                                        std::to_string(kSetColorCount) + " are used");
+            m_result.warnings.push_back(std::to_string(m_count) + " 色のうち最初の " +
+                                        std::to_string(kSetColorCount) + " 色を使いました");
         }
     }
 
@@ -135,6 +149,23 @@ std::string_view NextToken(std::string_view& text) {
     const std::string_view token = text.substr(0, end);
     text.remove_prefix(end);
     return token;
+}
+
+// The palette's name as the set title: on one line, in code page 932, cut to what the set holds.
+void takeTitle(std::string_view nameUtf8, PaletteImport& result) {
+    const std::optional<std::string> title = Utf8ToCp932(OneLine(std::string(nameUtf8)));
+    if (!title) {
+        result.warnings.push_back("the palette name cannot be written in code page 932: no set title");
+        return;
+    }
+    result.title = CutText(*title);
+    if (result.title.size() < title->size())
+        result.warnings.push_back("the palette name is cut to 254 bytes");
+}
+
+// "色n #RRGGBB", the name each exported colour carries.
+std::string colorName(std::size_t index, const ColorTriple& color) {
+    return "色" + std::to_string(index + 1) + " " + FormatWebCode(color);
 }
 
 void ReadGpl(std::string_view bytes, PaletteImport& result) {
@@ -177,14 +208,45 @@ void ReadGpl(std::string_view bytes, PaletteImport& result) {
     reader.finish();
     if (!result.ok() || name.empty())
         return;
-    const std::optional<std::string> title = Utf8ToCp932(OneLine(std::string(name)));
-    if (!title) {
+    takeTitle(name, result);
+}
+
+void readAse(std::string_view bytes, PaletteImport& result) {
+    result.format = PaletteFormat::Ase;
+    const AseFile file = parseAse(bytes);
+    if (!file.ok()) {
+        result.error = "not a palette: " + std::string(describeAseError(file.error));
+        return;
+    }
+    PaletteReader reader(result);
+    bool approximate = false;
+    for (std::size_t i = 0; i < file.swatches.size(); ++i) {
+        if (!reader.wantsMore()) {
+            reader.add({});
+            continue;
+        }
+        const AseSrgb rgb = aseSwatchToSrgb(file.swatches[i]);
+        if (rgb.clamped)
+            result.warnings.push_back("colour " + std::to_string(i + 1) + ": a value outside 0..1 clamped");
+        approximate = approximate || rgb.approximate;
+        reader.add(rgb.color);
+    }
+    result.approximate = approximate;
+    if (approximate)
+        result.warnings.push_back("CMYK colours converted without a colour profile: approximate");
+    if (file.skippedBlocks > 0)
+        result.warnings.push_back("blocks of an unknown kind passed over: " +
+                                  std::to_string(file.skippedBlocks));
+    reader.finish();
+    if (!result.ok() || file.groupNames.empty())
+        return;
+    const std::optional<std::string> name = utf16ToUtf8(file.groupNames.front());
+    if (!name) {
         result.warnings.push_back("the palette name cannot be written in code page 932: no set title");
         return;
     }
-    result.title = CutText(*title);
-    if (result.title.size() < title->size())
-        result.warnings.push_back("the palette name is cut to 254 bytes");
+    if (!name->empty())
+        takeTitle(*name, result);
 }
 
 // A list of web codes; false with the error set at the first line that is not one.
@@ -227,38 +289,374 @@ std::string WithoutCssComments(std::string_view bytes) {
     return text;
 }
 
+bool isCssBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::size_t skipCssBlanks(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && isCssBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// One component of a colour function: a number, a percentage, a number with a unit, or "none".
+struct CssValue {
+    enum class Kind { Number, Percent, Dimension, None };
+    Kind kind = Kind::Number;
+    double value = 0;
+    std::string unit;  // lower-cased, for a dimension
+};
+
+// A number as CSS writes it: a sign, digits with a fraction or a fraction alone, an exponent; no "inf" or
+// "nan" and nothing too large for a double.
+bool readCssNumber(std::string_view text, std::size_t& pos, double& value) {
+    std::size_t p = pos;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+        ++p;
+    const std::size_t digitsFrom = p;
+    while (p < text.size() && isDigit(text[p]))
+        ++p;
+    bool digits = p > digitsFrom;
+    if (p + 1 < text.size() && text[p] == '.' && isDigit(text[p + 1])) {
+        ++p;
+        while (p < text.size() && isDigit(text[p]))
+            ++p;
+        digits = true;
+    }
+    if (!digits)
+        return false;
+    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
+        std::size_t q = p + 1;
+        if (q < text.size() && (text[q] == '+' || text[q] == '-'))
+            ++q;
+        if (q < text.size() && isDigit(text[q])) {
+            p = q;
+            while (p < text.size() && isDigit(text[p]))
+                ++p;
+        }
+    }
+    std::string_view number = text.substr(pos, p - pos);
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return false;
+    pos = p;
+    return true;
+}
+
+bool readCssValue(std::string_view text, std::size_t& pos, CssValue& value) {
+    if (LowerAscii(text.substr(pos, 4)) == "none" &&
+        (pos + 4 == text.size() || !IsIdentifierChar(text[pos + 4]))) {
+        value.kind = CssValue::Kind::None;
+        pos += 4;
+        return true;
+    }
+    if (!readCssNumber(text, pos, value.value))
+        return false;
+    if (pos < text.size() && text[pos] == '%') {
+        value.kind = CssValue::Kind::Percent;
+        ++pos;
+    } else if (pos < text.size() && isLetter(text[pos])) {
+        const std::size_t from = pos;
+        while (pos < text.size() && isLetter(text[pos]))
+            ++pos;
+        value.kind = CssValue::Kind::Dimension;
+        value.unit = LowerAscii(text.substr(from, pos - from));
+    }
+    return true;
+}
+
+// The three channels of a colour function and its alpha, if any, from just after the "(".
+struct CssArguments {
+    std::vector<CssValue> channels;
+    std::optional<CssValue> alpha;
+    bool commas = false;
+    std::size_t end = 0;  // just after the ")"
+};
+
+// "a, b, c" or "a, b, c, alpha" with commas; "a b c" or "a b c / alpha" with spaces; nothing else.
+std::optional<CssArguments> readCssArguments(std::string_view text, std::size_t pos) {
+    CssArguments args;
+    std::vector<CssValue> values;
+    std::string separators;
+    pos = skipCssBlanks(text, pos);
+    while (true) {
+        CssValue value;
+        if (values.size() == 4 || !readCssValue(text, pos, value))
+            return std::nullopt;
+        values.push_back(std::move(value));
+        const std::size_t afterValue = pos;
+        pos = skipCssBlanks(text, pos);
+        if (pos == text.size())
+            return std::nullopt;
+        if (text[pos] == ')') {
+            args.end = pos + 1;
+            break;
+        }
+        if (text[pos] == ',' || text[pos] == '/') {
+            separators.push_back(text[pos]);
+            pos = skipCssBlanks(text, pos + 1);
+        } else if (pos > afterValue) {
+            separators.push_back(' ');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (separators != ",," && separators != "  " && separators != ",,," && separators != "  /")
+        return std::nullopt;
+    args.commas = separators.front() == ',';
+    if (values.size() == 4) {
+        args.alpha = values.back();
+        values.pop_back();
+        if (args.alpha->kind == CssValue::Kind::Dimension)
+            return std::nullopt;
+    }
+    args.channels = std::move(values);
+    return args;
+}
+
+ColorTriple fromInts(const IntTriple& v) {
+    return {static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2])};
+}
+
+std::optional<ColorTriple> cssRgb(const CssArguments& args) {
+    double channel[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const CssValue& v = args.channels[i];
+        if (v.kind == CssValue::Kind::Dimension)
+            return std::nullopt;
+        const double value = v.kind == CssValue::Kind::None      ? 0
+                             : v.kind == CssValue::Kind::Percent ? v.value * 255 / 100
+                                                                 : v.value;
+        channel[i] = RoundHalfAway(std::clamp(value, 0.0, 255.0));
+    }
+    return ColorTriple{channel[0], channel[1], channel[2]};
+}
+
+// A hue in degrees: unitless, deg, turn, rad or grad; "none" is 0.
+std::optional<double> cssHue(const CssValue& v) {
+    double degrees = 0;
+    switch (v.kind) {
+        case CssValue::Kind::None:
+            return 0.0;
+        case CssValue::Kind::Number:
+            degrees = v.value;
+            break;
+        case CssValue::Kind::Percent:
+            return std::nullopt;
+        case CssValue::Kind::Dimension:
+            if (v.unit == "deg") {
+                degrees = v.value;
+            } else if (v.unit == "turn") {
+                degrees = v.value * 360;
+            } else if (v.unit == "rad") {
+                degrees = v.value * 180 / std::numbers::pi;
+            } else if (v.unit == "grad") {
+                degrees = v.value * 360 / 400;
+            } else {
+                return std::nullopt;
+            }
+            break;
+    }
+    if (!std::isfinite(degrees))
+        return std::nullopt;
+    degrees = std::fmod(degrees, 360.0);
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+// Saturation or lightness of hsl() in percent, clamped to 0..100; a plain number counts as percent.
+std::optional<double> cssHslPercent(const CssValue& v) {
+    if (v.kind == CssValue::Kind::Dimension)
+        return std::nullopt;
+    return v.kind == CssValue::Kind::None ? 0.0 : std::clamp(v.value, 0.0, 100.0);
+}
+
+std::optional<ColorTriple> cssHsl(const CssArguments& args) {
+    const std::optional<double> hue = cssHue(args.channels[0]);
+    const std::optional<double> saturation = cssHslPercent(args.channels[1]);
+    const std::optional<double> lightness = cssHslPercent(args.channels[2]);
+    if (!hue || !saturation || !lightness)
+        return std::nullopt;
+    const double s = *saturation / 100;
+    const double l = *lightness / 100;
+    const auto f = [&](double n) {
+        const double k = std::fmod(n + *hue / 30, 12.0);
+        const double a = s * std::min(l, 1 - l);
+        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    };
+    return ColorTriple{static_cast<double>(RoundHalfAway(f(0) * 255)),
+                       static_cast<double>(RoundHalfAway(f(8) * 255)),
+                       static_cast<double>(RoundHalfAway(f(4) * 255))};
+}
+
+std::optional<ColorTriple> cssOklch(const CssArguments& args) {
+    const CssValue& l = args.channels[0];
+    const CssValue& c = args.channels[1];
+    if (args.commas || l.kind == CssValue::Kind::Dimension || c.kind == CssValue::Kind::Dimension)
+        return std::nullopt;
+    const std::optional<double> hue = cssHue(args.channels[2]);
+    if (!hue)
+        return std::nullopt;
+    // 100% is a lightness of 1 and a chroma of 0.4.
+    const double lightness = l.kind == CssValue::Kind::None      ? 0
+                             : l.kind == CssValue::Kind::Percent ? l.value / 100
+                                                                 : l.value;
+    const double chroma = c.kind == CssValue::Kind::None      ? 0
+                          : c.kind == CssValue::Kind::Percent ? c.value * 0.4 / 100
+                                                              : c.value;
+    return fromInts(oklchToSrgb8(ColorTriple{std::clamp(lightness, 0.0, 1.0), std::max(chroma, 0.0), *hue}));
+}
+
+// The colour of a function called `name` whose arguments start at `pos`, and where the call ends.
+std::optional<ColorTriple> readCssFunction(std::string_view name, std::string_view text, std::size_t pos,
+                                           CssArguments& args) {
+    const std::string lower = LowerAscii(name);
+    const bool rgb = lower == "rgb" || lower == "rgba";
+    const bool hsl = lower == "hsl" || lower == "hsla";
+    const bool oklch = lower == "oklch";
+    if (!rgb && !hsl && !oklch)
+        return std::nullopt;
+    std::optional<CssArguments> read = readCssArguments(text, pos);
+    if (!read)
+        return std::nullopt;
+    args = std::move(*read);
+    return rgb ? cssRgb(args) : hsl ? cssHsl(args) : cssOklch(args);
+}
+
+// The line of a position, counted forwards as the reader moves on.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view text) : m_text(text) {}
+
+    std::size_t lineOf(std::size_t pos) {
+        for (; m_pos < pos && m_pos < m_text.size(); ++m_pos) {
+            if (m_text[m_pos] == '\n')
+                ++m_line;
+        }
+        return m_line;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::size_t m_line = 0;
+};
+
 void ReadCss(std::string_view bytes, PaletteImport& result) {
     result.format = PaletteFormat::Css;
-    const std::string text = WithoutCssComments(bytes);
+    const std::string stored = WithoutCssComments(bytes);
+    const std::string_view text = stored;
     PaletteReader reader(result);
-    std::size_t line = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n')
-            ++line;
-        if (text[i] != '#' || (i > 0 && IsIdentifierChar(text[i - 1])))
-            continue;
-        std::size_t end = i + 1;
-        while (end < text.size() && IsHexDigit(text[end]))
-            ++end;
-        // An id selector such as #header or #add-button is not a colour.
-        if (end < text.size() && IsIdentifierChar(text[end]))
-            continue;
-        const std::string_view digits = std::string_view(text).substr(i + 1, end - i - 1);
-        std::string six;
-        if (digits.size() == 6 || digits.size() == 8) {
-            six = digits.substr(0, 6);
-        } else if (digits.size() == 3 || digits.size() == 4) {
-            for (int k = 0; k < 3; ++k)
-                six.append(2, digits[static_cast<std::size_t>(k)]);
+    LineCounter lines(text);
+    // The custom property whose value is being read (empty outside one), and those that gave a colour.
+    std::string property;
+    std::set<std::string, std::less<>> coloredProperties;
+    const auto add = [&](const ColorTriple& color) {
+        if (property.ends_with(kOklchSuffix) && coloredProperties.contains(std::string_view(property).substr(
+                                                    0, property.size() - kOklchSuffix.size())))
+            return;
+        if (!property.empty())
+            coloredProperties.insert(property);
+        reader.add(color);
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        const bool afterIdentifier = i > 0 && IsIdentifierChar(text[i - 1]);
+        if (c == ';' || c == '{' || c == '}') {
+            property.clear();
+            ++i;
+        } else if (c == '#' && !afterIdentifier) {
+            std::size_t end = i + 1;
+            while (end < text.size() && IsHexDigit(text[end]))
+                ++end;
+            const std::string_view digits = text.substr(i + 1, end - i - 1);
+            // An id selector such as #header or #add-button is not a colour.
+            const bool colour =
+                (end == text.size() || !IsIdentifierChar(text[end])) &&
+                (digits.size() == 3 || digits.size() == 4 || digits.size() == 6 || digits.size() == 8);
+            if (!colour) {
+                ++i;
+                continue;
+            }
+            std::string six;
+            if (digits.size() >= 6) {
+                six = digits.substr(0, 6);
+            } else {
+                for (std::size_t k = 0; k < 3; ++k)
+                    six.append(2, digits[k]);
+            }
+            if (digits.size() == 4 || digits.size() == 8)
+                result.warnings.push_back(Line(lines.lineOf(i)) + "the alpha of #" + std::string(digits) +
+                                          " is dropped");
+            add(FromHex(six));
+            i = end;
+        } else if (IsIdentifierChar(c) && !afterIdentifier) {
+            std::size_t end = i;
+            while (end < text.size() && IsIdentifierChar(text[end]))
+                ++end;
+            const std::string_view word = text.substr(i, end - i);
+            const std::size_t next = skipCssBlanks(text, end);
+            if (word.starts_with("--") && next < text.size() && text[next] == ':') {
+                property = word;
+                i = next + 1;
+                continue;
+            }
+            CssArguments args;
+            const std::optional<ColorTriple> color = end < text.size() && text[end] == '('
+                                                         ? readCssFunction(word, text, end + 1, args)
+                                                         : std::nullopt;
+            if (!color) {
+                // A malformed call is passed over; what its parentheses hold is read as any other text.
+                i = end;
+                continue;
+            }
+            if (args.alpha)
+                result.warnings.push_back(Line(lines.lineOf(i)) + "the alpha of " +
+                                          OneLine(std::string(text.substr(i, args.end - i))) + " is dropped");
+            add(*color);
+            i = args.end;
         } else {
-            continue;
+            ++i;
         }
-        if (digits.size() == 4 || digits.size() == 8)
-            result.warnings.push_back(Line(line) + "the alpha of #" + std::string(digits) + " is dropped");
-        reader.add(FromHex(six));
-        i = end - 1;
     }
     reader.finish();
+}
+
+// A whole number of hundredths, ten-thousandths, ... as decimals: 7234 with two places is "72.34".
+std::string fixedDecimals(long long scaled, int places) {
+    long long unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 10;
+    const bool negative = scaled < 0;
+    const long long magnitude = negative ? -scaled : scaled;
+    std::string fraction = std::to_string(magnitude % unit);
+    fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
+    return (negative ? "-" : "") + std::to_string(magnitude / unit) + "." + fraction;
+}
+
+// "oklch(L% C H)" of the rounded channels, each figure rounded half away from zero.
+std::string oklchText(const ColorTriple& color) {
+    const ColorTriple lch = oklabToOklch(srgbToOklab(fromInts(RoundTriple(color))));
+    const std::string lightness = fixedDecimals(RoundHalfAway(lch.x * 10000), 2);
+    const std::string chroma = fixedDecimals(RoundHalfAway(lch.y * 10000), 4);
+    std::string hue = "none";
+    if (lch.y >= kGreyChroma) {
+        long long hundredths = RoundHalfAway(lch.z * 100) % 36000;
+        if (hundredths < 0)
+            hundredths += 36000;
+        hue = fixedDecimals(hundredths, 2);
+    }
+    return "oklch(" + lightness + "% " + chroma + " " + hue + ")";
 }
 
 bool HasGplHeader(std::string_view bytes) {
@@ -269,8 +667,6 @@ bool IsColorSetFile(std::string_view bytes) {
     return Trim(bytes.substr(0, bytes.find('\n'))) == "cst";
 }
 
-// The name of a GIMP palette on one line.
-
 }  // namespace
 
 std::optional<PaletteFormat> ParsePaletteFormat(std::string_view name) {
@@ -280,10 +676,18 @@ std::optional<PaletteFormat> ParsePaletteFormat(std::string_view name) {
         return PaletteFormat::Css;
     if (name == "hex")
         return PaletteFormat::Hex;
+    if (name == "ase")
+        return PaletteFormat::Ase;
     return std::nullopt;
 }
 
 std::string ExportPalette(const ColorSet& set, PaletteFormat format) {
+    if (format == PaletteFormat::Ase) {
+        std::vector<AseEntry> entries;
+        for (std::size_t i = 0; i < kSetColorCount; ++i)
+            entries.push_back({colorName(i, set.setColors[i]), set.setColors[i]});
+        return writeAse(Cp932ToUtf8Lossy(set.setTitle), entries);
+    }
     std::string out;
     if (format == PaletteFormat::Gpl)
         out = "GIMP Palette\nName: " + OneLine(Cp932ToUtf8Lossy(set.setTitle)) + "\nColumns: 10\n#\n";
@@ -298,14 +702,17 @@ std::string ExportPalette(const ColorSet& set, PaletteFormat format) {
                 const IntTriple v = RoundTriple(color);
                 char channels[48];
                 std::snprintf(channels, sizeof channels, "%3d %3d %3d\t", v[0], v[1], v[2]);
-                out += channels + ("色" + number) + " " + code + "\n";
+                out += channels + colorName(i, color) + "\n";
                 break;
             }
             case PaletteFormat::Css:
                 out += "  --chromavo-" + number + ": " + code + ";\n";
+                out += "  --chromavo-" + number + std::string(kOklchSuffix) + ": " + oklchText(color) + ";\n";
                 break;
             case PaletteFormat::Hex:
                 out += code + "\n";
+                break;
+            case PaletteFormat::Ase:  // written whole above
                 break;
         }
     }
@@ -316,10 +723,14 @@ std::string ExportPalette(const ColorSet& set, PaletteFormat format) {
 
 PaletteImport ImportPalette(std::string_view bytes, std::string_view fileName) {
     PaletteImport result;
-    if (bytes.starts_with(kBom))
-        bytes.remove_prefix(kBom.size());
     const std::string extension = Extension(fileName);
-    if (HasGplHeader(bytes) || extension == ".gpl") {
+    // A swatch exchange file is binary: a byte-order mark before it makes it no such file.
+    const bool ase = hasAseSignature(bytes) || extension == ".ase";
+    if (!ase && bytes.starts_with(kBom))
+        bytes.remove_prefix(kBom.size());
+    if (ase) {
+        readAse(bytes, result);
+    } else if (HasGplHeader(bytes) || extension == ".gpl") {
         ReadGpl(bytes, result);
     } else if (IsColorSetFile(bytes)) {
         result.error = "a colour set, not a palette";
@@ -335,8 +746,10 @@ PaletteImport ImportPalette(std::string_view bytes, std::string_view fileName) {
             result.error = "not a palette: neither a GIMP palette, CSS nor a list of #RRGGBB codes";
         }
     }
-    if (!result.ok())
+    if (!result.ok()) {
         result.colors.clear();
+        result.totalColors = 0;
+    }
     return result;
 }
 

@@ -49,8 +49,12 @@ constexpr int kHelpId = 1033;
 const QString kAboutItem = QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...");
 const QString kExportPaletteItem = QStringLiteral("パレットを書き出す(&E)...");
 const QString kImportPaletteItem = QStringLiteral("パレットを読み込む(&I)...");
-const QString kPaletteFilter =
-    QStringLiteral("GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt)");
+const QString kPaletteFilter = QStringLiteral(
+    "GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt);;Adobe "
+    "スウォッチ交換ファイル(*.ase)");
+const QString kFirstTenColours = QStringLiteral("%1 色のうち最初の 10 色を使いました。");
+const QString kApproximateColours =
+    QStringLiteral("CMYK の色はカラープロファイルなしで変換したため、近似の色です。");
 const QString kNotAPalette = QStringLiteral("パレットのデータではありません。");
 
 void RunArrange(CMyDlg& window) {
@@ -294,10 +298,14 @@ void CMyDlg::ExportPalette() {
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const PaletteFormat format = suffix == QLatin1String("css") ? PaletteFormat::Css
-                                 : (suffix == QLatin1String("hex") || suffix == QLatin1String("txt"))
-                                     ? PaletteFormat::Hex
-                                     : PaletteFormat::Gpl;
+    PaletteFormat format = PaletteFormat::Gpl;
+    if (suffix == QLatin1String("css")) {
+        format = PaletteFormat::Css;
+    } else if (suffix == QLatin1String("hex") || suffix == QLatin1String("txt")) {
+        format = PaletteFormat::Hex;
+    } else if (suffix == QLatin1String("ase")) {
+        format = PaletteFormat::Ase;
+    }
     if (!SaveFileAtomically(path, chromavo::ExportPalette(m_state.colorSet, format))) {
         m_prompts.tell(this, messages::kCannotSave);
     }
@@ -323,6 +331,13 @@ void CMyDlg::ImportPalette() {
     m_state.colorSet.setColorHue = colours.setColorHue;
     m_state.colorSet.colorSetDirty = true;
     RefreshView();
+    QStringList notes;
+    if (palette.totalColors > static_cast<std::size_t>(kSetColorCount))
+        notes << kFirstTenColours.arg(palette.totalColors);
+    if (palette.approximate)
+        notes << kApproximateColours;
+    if (!notes.isEmpty())
+        m_prompts.tell(this, notes.join(QLatin1Char('\n')));
 }
 
 void CMyDlg::OnOK() {

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ExportFormat",
                   {"palette", "export", "{set}", "--format", "aco"},
                   2,
-                  "chromavo-cli: --format is gpl, css or hex"},
+                  "chromavo-cli: --format is gpl, css, hex or ase"},
         ErrorCase{"ImportMissingFile",
                   {"palette", "import", "{missing}", "-o", "{out}"},
                   1,

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {8, 0, 0},
                     {9, 0, 0}},
                    "",
-                   {"11 colours: only the first 10 are used"}},
+                   {"11 色のうち最初の 10 色を使いました"}},
         ImportCase{"GimpWithoutHeader",
                    "Name: x\n1 2 3\n",
                    "a.gpl",
@@ -256,15 +256,25 @@ INSTANTIATE_TEST_SUITE_P(Cli, PaletteExport,
                                            ExportCase{"Css", "css",
                                                       ":root {\n"
                                                       "  --chromavo-1: #FF0000;\n"
+                                                      "  --chromavo-1-oklch: oklch(62.80% 0.2577 29.23);\n"
                                                       "  --chromavo-2: #00FF00;\n"
+                                                      "  --chromavo-2-oklch: oklch(86.64% 0.2948 142.50);\n"
                                                       "  --chromavo-3: #0000FF;\n"
+                                                      "  --chromavo-3-oklch: oklch(45.20% 0.3132 264.05);\n"
                                                       "  --chromavo-4: #FFFF00;\n"
+                                                      "  --chromavo-4-oklch: oklch(96.80% 0.2110 109.77);\n"
                                                       "  --chromavo-5: #00FFFF;\n"
+                                                      "  --chromavo-5-oklch: oklch(90.54% 0.1546 194.77);\n"
                                                       "  --chromavo-6: #FF00FF;\n"
+                                                      "  --chromavo-6-oklch: oklch(70.17% 0.3225 328.36);\n"
                                                       "  --chromavo-7: #FFFFFF;\n"
+                                                      "  --chromavo-7-oklch: oklch(100.00% 0.0000 none);\n"
                                                       "  --chromavo-8: #000000;\n"
+                                                      "  --chromavo-8-oklch: oklch(0.00% 0.0000 none);\n"
                                                       "  --chromavo-9: #0CC863;\n"
+                                                      "  --chromavo-9-oklch: oklch(72.94% 0.1943 150.99);\n"
                                                       "  --chromavo-10: #FF8000;\n"
+                                                      "  --chromavo-10-oklch: oklch(73.19% 0.1858 52.98);\n"
                                                       "}\n"},
                                            ExportCase{"Hex", "hex",
                                                       "#FF0000\n#00FF00\n#0000FF\n#FFFF00\n#00FFFF\n#FF00FF\n"
@@ -306,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Byte-order mark, CR LF, comments, a blank line, names with spaces, twelve colours.
         ImportFileCase{"TwelveColours", "twelve.gpl", "twelve_imported.txt",
-                       "chromavo-cli: {palette}: warning: 12 colours: only the first 10 are used\n"},
+                       "chromavo-cli: {palette}: warning: 12 色のうち最初の 10 色を使いました\n"},
         // The rest white; the name in Japanese.
         ImportFileCase{"ThreeColours", "three.gpl", "three_imported.txt", ""}),
     [](const ::testing::TestParamInfo<ImportFileCase>& info) { return std::string(info.param.name); });

@@ -386,9 +386,10 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     prompts.clear();
     prompts.answer(mine);
     ChooseFromContextMenu(window.get(), Qt::Key_I);
-    EXPECT_EQ(prompts.asked(),
-              QStringList{QStringLiteral(
-                  "open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt)")});
+    EXPECT_EQ(
+        prompts.asked(),
+        QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "
+                                   "*.txt);;Adobe スウォッチ交換ファイル(*.ase)")});
     EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{12, 34, 56}));
     EXPECT_EQ(state.colorSet.setColors[1], (ColorTriple{200, 100, 0}));
     EXPECT_EQ(state.colorSet.setColors[2], (ColorTriple{255, 255, 255}));

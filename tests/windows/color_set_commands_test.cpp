@@ -403,3 +403,43 @@ TEST_F(ColorSetCommandsTest, TheFileLabelKeepsTheFileNameOfALongPath) {
 
 }  // namespace
 }  // namespace chromavo
+
+namespace chromavo {
+namespace {
+
+// The palette items of the context menu: the file's extension chooses the format.
+TEST_F(ColorSetCommandsTest, PaletteExportTakesTheFormatFromTheExtension) {
+    const struct {
+        const char* name;
+        QByteArray start;
+    } cases[] = {{"set.gpl", "GIMP Palette\n"},
+                 {"set.css", ":root {\n  --chromavo-1: #FFFFFF;\n"},
+                 {"set.hex", "#FFFFFF\n"},
+                 {"set.ase", QByteArray("ASEF\0\1\0\0\0\0\0\x0C", 12)}};
+    for (const auto& c : cases) {
+        prompts.answer(path(QString::fromUtf8(c.name)));
+        window->ExportPalette();
+        EXPECT_TRUE(FileBytes(path(QString::fromUtf8(c.name))).startsWith(c.start)) << c.name;
+    }
+    EXPECT_FALSE(state.colorSet.colorSetDirty);
+}
+
+// A palette of more than ten colours fills the ten set colours and says how many it had.
+TEST_F(ColorSetCommandsTest, PaletteImportOfTwelveColoursSaysSo) {
+    QByteArray gpl = "GIMP Palette\nName: twelve\n#\n";
+    for (int i = 1; i <= 12; ++i)
+        gpl += QByteArray::number(i * 10) + " 0 0\tc\n";
+    WriteBytes(path(QStringLiteral("twelve.gpl")), gpl.toStdString());
+    prompts.answer(path(QStringLiteral("twelve.gpl")));
+    window->ImportPalette();
+    EXPECT_EQ(
+        prompts.asked(),
+        (QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "
+                                    "*.txt);;Adobe スウォッチ交換ファイル(*.ase)"),
+                     QStringLiteral("tell: 12 色のうち最初の 10 色を使いました。")}));
+    EXPECT_EQ(pixel(1067), QColor(100, 0, 0));
+    EXPECT_TRUE(state.colorSet.colorSetDirty);
+}
+
+}  // namespace
+}  // namespace chromavo
