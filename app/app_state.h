@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "colour/conversions.h"
 #include "document/color_set.h"
+#include "document/file_io.h"
 #include "editor/main_color.h"
 #include "scheme/page_computation.h"
 
@@ -30,6 +32,9 @@ struct AppState {
     QString settingsPath;
     // The current colour-set file; empty when there is none.
     QString colorSetPath;
+    // How that file looked on disk when it was loaded or last saved, to tell whether another program (or a
+    // second window) changed it since.
+    std::optional<FileStamp> colorSetStamp;
     bool showWelcome = true;
 };
 

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 
 #include "app/about_box.h"
 #include "app/app_state.h"
@@ -19,6 +20,8 @@ const QString kAutomationStartFailed =
     QStringLiteral("OLE の初期化に失敗しました。 OLE ﾗｲﾌﾞﾗﾘのﾊﾞｰｼﾞｮﾝが正しいことを確認してください。");
 
 void SetUpApplication(QApplication& app) {
+    // A file-size limit makes a save fail with its message instead of ending the program with unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
@@ -36,14 +39,18 @@ CMyApp::~CMyApp() {
 }
 
 bool CMyApp::InitInstance(const QStringList& arguments, const QString& programFilePath,
-                          QDBusConnection sessionBus) {
+                          const BusConnector& connectToBus) {
     std::string commandLine = arguments.mid(1).join(QLatin1Char(' ')).toStdString();
     const AutomationSwitch automationSwitch = TakeAutomationSwitch(commandLine);
     m_commandLine = QString::fromStdString(commandLine);
 
-    if (automationSwitch != AutomationSwitch::kNone && !sessionBus.isConnected()) {
-        m_prompts.tell(nullptr, kAutomationStartFailed);
-        return false;
+    QDBusConnection sessionBus{QString()};
+    if (automationSwitch != AutomationSwitch::kNone) {
+        sessionBus = connectToBus();
+        if (!sessionBus.isConnected()) {
+            m_prompts.tell(nullptr, kAutomationStartFailed);
+            return false;
+        }
     }
     m_window = std::make_unique<CMyDlg>(m_state, m_prompts);
     if (automationSwitch != AutomationSwitch::kNone) {

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -23,11 +24,15 @@ public:
     CMyApp(AppState& state, Prompts& prompts);
     ~CMyApp();
 
+    // Connects to the session bus; asked only at a start with an automation switch, so that a plain start
+    // never starts a bus of its own.
+    using BusConnector = std::function<QDBusConnection()>;
+
     // Start-up up to the main window's construction: the automation switch, the session bus (needed only with
-    // a switch; without it the message of string 100 and false, and the process ends), the automation server
-    // or the activation file. The state's paths must be set.
+    // a switch; without a bus the message that the automation library failed, and false: the process ends),
+    // the automation server or the activation file. The state's paths must be set.
     bool InitInstance(const QStringList& arguments, const QString& programFilePath,
-                      QDBusConnection sessionBus);
+                      const BusConnector& connectToBus);
 
     // The main window's initialisation and modal run; while it is only hidden for an automation object, waits
     // until it ends for good.
@@ -46,7 +51,7 @@ private:
     QString m_commandLine;
 };
 
-// String 100.
+// The automation library could not be started.
 extern const QString kAutomationStartFailed;
 
 }  // namespace chromavo

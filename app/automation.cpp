@@ -6,6 +6,7 @@
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "app/app_state.h"
 #include "document/file_access.h"
@@ -114,6 +115,16 @@ void AutomationServer::finalRelease() {
 }
 
 void WriteActivationFile(const QString& programFilePath) {
+    // A line break or another control character in the path would change what the file says.
+    for (QChar c : programFilePath) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            std::fputs(
+                "chromavo: the program's path holds a control character; the D-Bus activation file is "
+                "left as it was\n",
+                stderr);
+            return;
+        }
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                            QStringLiteral("/dbus-1/services");
     if (!QDir().mkpath(folder))
@@ -124,7 +135,7 @@ void WriteActivationFile(const QString& programFilePath) {
     const QString path = folder + QLatin1Char('/') + kAutomationService + QStringLiteral(".service");
     // A file that already says the same is left as it is, which spares a write to disk at every start.
     const std::string bytes = text.toStdString();
-    if (LoadFile(path) == bytes)
+    if (LoadFile(path).bytes == bytes)
         return;
     SaveFileAtomically(path, bytes);
 }

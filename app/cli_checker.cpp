@@ -91,7 +91,9 @@ int RunReport(CheckerRequest request, const std::string& file, const char* progr
     checker.arrange->runSlideshow();
 
     const QString reportName = QString::fromStdString(ReportWriter::FileName(checker.arrange->coordMode()));
-    const std::optional<std::string> report = LoadFile(checker.state.outputFolder + reportName);
+    const FileRead read = LoadFile(checker.state.outputFolder + reportName);
+    const std::optional<std::string> report =
+        read.ok() ? std::optional<std::string>(read.bytes) : std::nullopt;
     if (!report) {
         if (checker.state.colorSet.pageCount == 0)
             return Fail(file, "no scheme pages, so no report");

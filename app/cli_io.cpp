@@ -30,17 +30,22 @@ int UsageError(std::string_view reason, std::string_view usage) {
 }
 
 std::optional<std::string> ReadInputFile(const std::string& path) {
-    const QString name = QString::fromStdString(path);
-    std::optional<std::string> bytes = LoadFile(name);
-    if (bytes)
-        return bytes;
-    const QFileInfo info(name);
-    if (!info.exists()) {
-        Fail(path, "no such file");
-    } else if (info.isDir()) {
-        Fail(path, "is a folder");
-    } else {
-        Fail(path, "cannot be read");
+    FileRead file = readFileBounded(path);
+    switch (file.error) {
+        case ReadError::None:
+            return std::move(file.bytes);
+        case ReadError::Missing:
+            Fail(path, "no such file");
+            break;
+        case ReadError::NotRegular:
+            Fail(path, "not a regular file");
+            break;
+        case ReadError::TooLarge:
+            Fail(path, "larger than 4 MiB, so not a colour set or palette");
+            break;
+        case ReadError::Unreadable:
+            Fail(path, "cannot be read");
+            break;
     }
     return std::nullopt;
 }

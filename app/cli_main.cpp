@@ -1,5 +1,9 @@
 #include "app/cli_commands.h"
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    // A file-size limit makes a write fail with its message instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     return chromavo::cli::RunCli(argc, argv);
 }

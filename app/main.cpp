@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     chromavo::CMyApp chromavo(state, prompts);
     if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
-                               QDBusConnection::sessionBus())) {
+                               [] { return QDBusConnection::sessionBus(); })) {
         return 0;
     }
     return chromavo.Run();

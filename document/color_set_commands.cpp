@@ -1,5 +1,7 @@
 #include "document/color_set_commands.h"
 
+#include <QFileInfo>
+
 #include "app/app_state.h"
 #include "app/prompts.h"
 #include "document/color_set_file.h"
@@ -35,6 +37,8 @@ const QString kCannotSave = QStringLiteral("ファイルが保存できません
 const QString kCannotOpen = QStringLiteral("ファイルが開けません。");
 const QString kNotChromavoData = QStringLiteral("Chromavoのデータではありません。");
 const QString kColorSetFilter = QStringLiteral("主色セットファイル(*.txt)");
+const QString kChangedOnDisk =
+    QStringLiteral("ファイル「%1」は他のプログラムによって変更されています。上書きしますか？");
 }  // namespace messages
 
 using namespace messages;
@@ -63,8 +67,31 @@ std::string ComplementSetBytes(const ColorSet& set, bool withoutSchemeData) {
 
 }  // namespace
 
-bool ColorSetCommands::WriteColorSetFile(const QString& path, bool withoutSchemeData) {
+bool ColorSetCommands::confirmOverwrite(QString& path) {
+    while (!m_state.colorSetPath.isEmpty() && path == m_state.colorSetPath && m_state.colorSetStamp) {
+        const std::optional<FileStamp> now = StampOf(path);
+        if (!now || *now == *m_state.colorSetStamp)
+            return true;
+        if (m_prompts.ask(m_host.hostWidget(), kChangedOnDisk.arg(QFileInfo(path).fileName())))
+            return true;
+        path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"),
+                                      currentFileFolder(m_state));
+        if (path.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void ColorSetCommands::rememberFile(const QString& path) {
+    m_state.colorSetPath = path;
+    m_state.colorSetStamp = StampOf(path);
+}
+
+bool ColorSetCommands::WriteColorSetFile(const QString& requestedPath, bool withoutSchemeData) {
     ColorSet& set = m_state.colorSet;
+    QString path = requestedPath;
+    if (!confirmOverwrite(path))
+        return false;
     if (!SaveFileAtomically(path, ColorSetBytes(set, withoutSchemeData))) {
         m_prompts.tell(m_host.hostWidget(), kCannotSave);
         m_host.RefreshView();
@@ -72,7 +99,7 @@ bool ColorSetCommands::WriteColorSetFile(const QString& path, bool withoutScheme
     }
     if (withoutSchemeData)
         set.clearSchemeData();
-    m_state.colorSetPath = path;
+    rememberFile(path);
     set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
     WriteSettings();
     m_host.RefreshView();
@@ -91,14 +118,17 @@ bool ColorSetCommands::WriteComplementSetFile(const QString& path, bool withoutS
 }
 
 bool ColorSetCommands::ReadColorSetFile(const QString& path, bool report) {
-    const std::optional<std::string> bytes = LoadFile(path);
-    if (!bytes) {
+    const FileRead file = LoadFile(path);
+    // A file far larger than any colour set is no colour set.
+    if (!file.ok() && file.error != ReadError::TooLarge) {
         if (report)
             m_prompts.tell(m_host.hostWidget(), kCannotOpen);
         m_host.RefreshView();
         return false;
     }
-    ColorSetReadResult read = ReadColorSetBytes(*bytes);
+    ColorSetReadResult read;
+    if (file.ok())
+        read = ReadColorSetBytes(file.bytes);
     if (!read.isColorSet) {
         if (report)
             m_prompts.tell(m_host.hostWidget(), kNotChromavoData);
@@ -186,7 +216,7 @@ void ColorSetCommands::LoadColorSet() {
     if (ReadColorSetFile(path, true)) {
         ColorSet& set = m_state.colorSet;
         set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
-        m_state.colorSetPath = path;
+        rememberFile(path);
     }
     WriteSettings();
     m_host.RefreshView();
@@ -197,6 +227,7 @@ void ColorSetCommands::ResetMemory() {
         return;
     m_state.colorSet.reset();
     m_state.colorSetPath.clear();
+    m_state.colorSetStamp.reset();
     m_host.RefreshView();
 }
 
@@ -227,14 +258,14 @@ void ColorSetCommands::RunStartUp() {
     set.currentPage = 0;
     m_state.showWelcome = true;
 
-    const std::optional<std::string> bytes = LoadFile(m_state.settingsPath);
-    if (!bytes) {
+    const FileRead settingsFile = LoadFile(m_state.settingsPath);
+    if (!settingsFile.ok()) {
         if (m_prompts.ask(m_host.hostWidget(), kWelcome))
             m_state.showWelcome = false;
         WriteSettings();
         return;
     }
-    const SettingsReadResult settings = ReadSettingsBytes(*bytes);
+    const SettingsReadResult settings = ReadSettingsBytes(settingsFile.bytes);
     m_state.colorSetPath = QString::fromStdString(settings.colorSetPath);
     m_state.showWelcome = settings.showWelcome;
 
@@ -258,7 +289,9 @@ void ColorSetCommands::RunStartUp() {
             m_state.colorSetPath = moved;
         }
     }
-    if (!loaded) {
+    if (loaded) {
+        rememberFile(m_state.colorSetPath);
+    } else {
         m_prompts.tell(m_host.hostWidget(), kSetNotFound, Prompts::Icon::Warning);
         m_state.colorSetPath.clear();
     }

@@ -59,6 +59,11 @@ private:
     SchemeChoice AskKeepSchemeData(const QString& question);
     // The save dialog and the write.
     SaveOutcome saveWithDialog(SchemeChoice choice);
+    // Before the set's own file is replaced: when another program changed it since it was loaded or saved,
+    // asks whether to overwrite it; No opens the save dialog for another name. False when the user cancelled.
+    bool confirmOverwrite(QString& path);
+    // Remembers `path` as the set's file, as it is on disk now.
+    void rememberFile(const QString& path);
     // Asks whether to update the file after a change of the set colours or of the scheme data, and saves when
     // the user wants it (telling before a load that a new set comes). Answers whether the command goes on:
     // false when the user chose to save and then cancelled the dialog or the save failed; nothing has changed
@@ -93,6 +98,8 @@ extern const QString kCannotSave;
 extern const QString kCannotOpen;
 extern const QString kNotChromavoData;
 extern const QString kColorSetFilter;
+// The set's file was changed by another program: overwrite it? ("%1" is the file's name)
+extern const QString kChangedOnDisk;
 }  // namespace messages
 
 }  // namespace chromavo

@@ -8,13 +8,20 @@ namespace chromavo {
 
 namespace {
 
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 // Only a regular file (or a new one) is replaced: renaming over a device, a pipe or a socket would change
-// what that path is.
+// what that path is. A link that the kernel's protected-symlinks rule would refuse is not followed either.
 bool Replaceable(const QString& path) {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+    const std::string native = NativePath(path);
+    if (!linkMayBeFollowed(native))
+        return false;
+    const QFileInfo target(QFile::decodeName(resolveLinks(native).c_str()));
+    return !target.exists() || target.isFile();
 }
 
 }  // namespace
@@ -22,6 +29,7 @@ bool Replaceable(const QString& path) {
 bool SaveFileAtomically(const QString& path, std::string_view bytes) {
     if (!Replaceable(path))
         return false;
+    const std::string target = resolveLinks(NativePath(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -33,7 +41,11 @@ bool SaveFileAtomically(const QString& path, std::string_view bytes) {
         file.commit();
         return false;
     }
-    return file.commit();
+    keepOwnership(file.handle(), target);
+    if (!file.commit())
+        return false;
+    syncFolderOf(target);
+    return true;
 }
 
 bool CanWriteFile(const QString& path) {
@@ -47,16 +59,12 @@ bool CanWriteFile(const QString& path) {
     return true;
 }
 
-std::optional<std::string> LoadFile(const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+FileRead LoadFile(const QString& path) {
+    return readFileBounded(NativePath(path));
+}
+
+std::optional<FileStamp> StampOf(const QString& path) {
+    return fileStamp(NativePath(path));
 }
 
 }  // namespace chromavo

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     chromavo::SilentPrompts prompts;
     chromavo::CMyApp chromavo(state, prompts);
     if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
-                               QDBusConnection::sessionBus())) {
+                               [] { return QDBusConnection::sessionBus(); })) {
         return 1;
     }
     EndWhenShown end(chromavo.mainWindow());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocalServer>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -143,7 +144,8 @@ protected:
     void startServer() {
         app = std::make_unique<CMyApp>(state, prompts);
         ASSERT_TRUE(app->InitInstance({QStringLiteral("chromavo"), QStringLiteral("-Automation")},
-                                      folder.path() + QStringLiteral("/chromavo"), server));
+                                      folder.path() + QStringLiteral("/chromavo"),
+                                      [this] { return server; }));
         app->mainWindow()->OnInitDialog();
         app->mainWindow()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
@@ -274,23 +276,27 @@ TEST(StartUpTest, AnAutomationSwitchWithoutASessionBusEndsAtOnce) {
     const QDBusConnection none =
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
     EXPECT_FALSE(app.InitInstance({QStringLiteral("chromavo"), QStringLiteral("/Embedding")},
-                                  folder.path() + QStringLiteral("/chromavo"), none));
+                                  folder.path() + QStringLiteral("/chromavo"), [&] { return none; }));
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: ") + kAutomationStartFailed});
     EXPECT_EQ(app.mainWindow(), nullptr);
     EXPECT_FALSE(QFile::exists(state.settingsPath));
     QDBusConnection::disconnectFromBus(QStringLiteral("none"));
 }
 
-TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsNeeded) {
+TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsUsed) {
     QTemporaryDir folder;
     AppState state;
     state.programFolder = folder.path() + QLatin1Char('/');
     ScriptedPrompts prompts;
     CMyApp app(state, prompts);
     const QString program = folder.path() + QStringLiteral("/my \"programs\"/chromavo");
-    const QDBusConnection none =
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("chromavo")}, program, none));
+    // A plain start never connects to the session bus.
+    int connections = 0;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("chromavo")}, program, [&] {
+        ++connections;
+        return QDBusConnection(QString());
+    }));
+    EXPECT_EQ(connections, 0);
     EXPECT_NE(app.mainWindow(), nullptr);
     EXPECT_EQ(app.automation(), nullptr);
     QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -299,7 +305,45 @@ TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsNeeded) {
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral("[D-BUS Service]\nName=My.Application\nExec=\"") + folder.path() +
                   QStringLiteral("/my \\\"programs\\\"/chromavo\" -Automation\n"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+
+    // A path with a line break would add a line of its own to the file: the file stays as it was.
+    const QByteArray before = testing::FileBytes(file.fileName());
+    WriteActivationFile(folder.path() + QStringLiteral("/x\nExec=/bin/evil"));
+    EXPECT_EQ(testing::FileBytes(file.fileName()), before);
+}
+
+// The real program, started without a switch, never connects to the session bus: with no bus running,
+// connecting would start one that outlives the program. The bus address here is a socket of the test's own.
+TEST(StartUpTest, APlainStartOfTheProgramLeavesTheSessionBusAlone) {
+    QTemporaryDir folder;
+    QLocalServer bus;
+    ASSERT_TRUE(bus.listen(folder.filePath(QStringLiteral("bus"))));
+    const QString program = folder.filePath(QStringLiteral("chromavo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CHROMAVO_PROGRAM), program));
+    // No remembered set and no greeting: the window shows at once.
+    QFile settings(folder.filePath(QStringLiteral("ZR.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("\r\nPage : 0\r\n0\r\n");
+    settings.close();
+
+    QProcess chromavo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), folder.path());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + bus.fullServerName());
+    chromavo.setProcessEnvironment(env);
+    chromavo.start(program, {});
+    ASSERT_TRUE(chromavo.waitForStarted(5000));
+    // Long enough for the start-up to pass the point where it would connect.
+    const QString activation =
+        folder.filePath(QStringLiteral(".local/share/dbus-1/services/My.Application.service"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(activation); }, 10000));
+    QTest::qWait(100);
+    EXPECT_FALSE(bus.hasPendingConnections());
+    EXPECT_EQ(chromavo.state(), QProcess::Running);
+    chromavo.kill();
+    chromavo.waitForFinished(5000);
 }
 
 class ShellTest : public ::testing::Test {
@@ -386,9 +430,8 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     prompts.clear();
     prompts.answer(mine);
     ChooseFromContextMenu(window.get(), Qt::Key_I);
-    EXPECT_EQ(
-        prompts.asked(),
-        QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "
+    EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral(
+                                   "open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "
                                    "*.txt);;Adobe スウォッチ交換ファイル(*.ase)")});
     EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{12, 34, 56}));
     EXPECT_EQ(state.colorSet.setColors[1], (ColorTriple{200, 100, 0}));

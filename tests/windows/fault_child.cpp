@@ -43,11 +43,13 @@ ColorSet BigSet(double shade, int pages) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet("FAULT_IGNORE_XFSZ"))
-        std::signal(SIGXFSZ, SIG_IGN);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's own set-up makes a file-size limit a failed save; without it, the limit kills the
+    // process half way through a write, as a crash or a power loss would.
     SetUpApplication(app);
+    if (!qEnvironmentVariableIsSet("FAULT_IGNORE_XFSZ"))
+        std::signal(SIGXFSZ, SIG_DFL);
     if (argc != 3)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
