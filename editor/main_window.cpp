@@ -315,13 +315,14 @@ void CMyDlg::ImportPalette() {
     const QString path = m_prompts.openFileName(this, kPaletteFilter, currentFileFolder(m_state));
     if (path.isEmpty())
         return;
-    const std::optional<std::string> bytes = LoadFile(path);
-    if (!bytes) {
+    const FileRead file = LoadFile(path);
+    if (!file.ok() && file.error != ReadError::TooLarge) {
         m_prompts.tell(this, messages::kCannotOpen);
         return;
     }
-    const PaletteImport palette = chromavo::ImportPalette(*bytes, QFileInfo(path).fileName().toStdString());
-    if (!palette.ok()) {
+    const PaletteImport palette =
+        file.ok() ? chromavo::ImportPalette(file.bytes, QFileInfo(path).fileName().toStdString()) : PaletteImport{};
+    if (!file.ok() || !palette.ok()) {
         m_prompts.tell(this, kNotAPalette);
         return;
     }
