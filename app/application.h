@@ -12,17 +12,14 @@ namespace chromavo {
 
 struct AppState;
 class AutomationServer;
-class CMyDlg;
+class MainWindow;
 class Prompts;
 
-// Loads Qt's Japanese texts (はい, いいえ, ...), the dialog font and the program's icon for every window.
-void SetUpApplication(QApplication& app);
-
 // The application: start-up, the main window's run, and the automation server.
-class CMyApp {
+class Application {
 public:
-    CMyApp(AppState& state, Prompts& prompts);
-    ~CMyApp();
+    Application(AppState& state, Prompts& prompts);
+    ~Application();
 
     // Connects to the session bus; asked only at a start with an automation switch, so that a plain start
     // never starts a bus of its own.
@@ -38,7 +35,7 @@ public:
     // until it ends for good.
     int Run();
 
-    CMyDlg* mainWindow() const { return m_window.get(); }
+    MainWindow* mainWindow() const { return m_window.get(); }
     AutomationServer* automation() const { return m_automation.get(); }
     // The command line without the automation switch.
     const QString& commandLine() const { return m_commandLine; }
@@ -46,7 +43,7 @@ public:
 private:
     AppState& m_state;
     Prompts& m_prompts;
-    std::unique_ptr<CMyDlg> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<AutomationServer> m_automation;
     QString m_commandLine;
 };

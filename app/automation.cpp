@@ -8,9 +8,9 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "document/file_access.h"
 #include "editor/main_window.h"
+#include "ui/app_state.h"
+#include "ui/file_access.h"
 
 namespace chromavo {
 
@@ -35,18 +35,19 @@ QString QuoteForExec(const QString& path) {
 
 }  // namespace
 
-CMyDlgAutoProxy::CMyDlgAutoProxy(CMyDlg* dialog, QObject* parent) : QObject(parent), mainDialog(dialog) {
+AutomationObject::AutomationObject(MainWindow* dialog, QObject* parent)
+    : QObject(parent), mainDialog(dialog) {
     new DispatchAdaptor(this);
     if (mainDialog)
         mainDialog->setAutoProxy(this);
 }
 
-CMyDlgAutoProxy::~CMyDlgAutoProxy() {
+AutomationObject::~AutomationObject() {
     if (mainDialog)
         mainDialog->setAutoProxy(nullptr);
 }
 
-AutomationServer::AutomationServer(QDBusConnection bus, CMyDlg& mainWindow, QObject* parent)
+AutomationServer::AutomationServer(QDBusConnection bus, MainWindow& mainWindow, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_mainWindow(mainWindow) {}
 
 AutomationServer::~AutomationServer() {
@@ -67,7 +68,7 @@ QDBusObjectPath AutomationServer::CreateObject() {
         sendErrorReply(QDBusError::LimitsExceeded, QStringLiteral("This copy serves one automation object."));
         return {};
     }
-    m_proxy = new CMyDlgAutoProxy(&m_mainWindow, this);
+    m_proxy = new AutomationObject(&m_mainWindow, this);
     ++m_lockCount;
     m_bus.registerObject(kObjectPath, m_proxy, QDBusConnection::ExportAdaptors);
     // Single use: the next request starts a further copy.

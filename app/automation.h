@@ -11,7 +11,7 @@ class QDBusServiceWatcher;
 
 namespace chromavo {
 
-class CMyDlg;
+class MainWindow;
 
 // The well-known name under which the program serves its automation object.
 inline const QString kAutomationService = QStringLiteral("My.Application");
@@ -20,13 +20,13 @@ inline const QString kFactoryInterface = QStringLiteral("My.Application.Factory"
 inline const QString kObjectPath = QStringLiteral("/Application");
 
 // The automation object: no methods of its own; while it lives, ending the main window only hides it.
-class CMyDlgAutoProxy : public QObject {
+class AutomationObject : public QObject {
     Q_OBJECT
 public:
-    CMyDlgAutoProxy(CMyDlg* mainDialog, QObject* parent);
-    ~CMyDlgAutoProxy() override;
+    AutomationObject(MainWindow* mainDialog, QObject* parent);
+    ~AutomationObject() override;
 
-    QPointer<CMyDlg> mainDialog;
+    QPointer<MainWindow> mainDialog;
 };
 
 // Serves one creation of the automation object on the session bus, then gives up the name so that a next
@@ -37,7 +37,7 @@ class AutomationServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "My.Application.Factory")
 public:
-    AutomationServer(QDBusConnection bus, CMyDlg& mainWindow, QObject* parent = nullptr);
+    AutomationServer(QDBusConnection bus, MainWindow& mainWindow, QObject* parent = nullptr);
     ~AutomationServer() override;
 
     // Claims the name and offers the factory; false when that fails.
@@ -54,8 +54,8 @@ private:
     void finalRelease();
 
     QDBusConnection m_bus;
-    CMyDlg& m_mainWindow;
-    CMyDlgAutoProxy* m_proxy = nullptr;
+    MainWindow& m_mainWindow;
+    AutomationObject* m_proxy = nullptr;
     QDBusServiceWatcher* m_controllerWatcher = nullptr;
     QString m_controller;
     int m_lockCount = 0;

@@ -13,38 +13,23 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/about_box.h"
-#include "app/app_state.h"
-#include "app/capture_slider.h"
-#include "app/dialog_builder.h"
-#include "app/prompts.h"
-#include "app/swatch.h"
 #include "colour/complements.h"
 #include "colour/conversions.h"
 #include "colour/device_color.h"
-#include "document/file_access.h"
 #include "document/palette.h"
-#include "scheme/scheme_checker.h"
+#include "ui/app_state.h"
+#include "ui/capture_slider.h"
+#include "ui/dialog_builder.h"
+#include "ui/file_access.h"
+#include "ui/messages.h"
+#include "ui/prompts.h"
+#include "ui/swatch.h"
 
 namespace chromavo {
 
 namespace {
 
-constexpr int kComplementLabelId = 1030;
-constexpr int kDarkComplementLabelId = 1032;
-constexpr int kMainSwatchId = 1000;
-constexpr int kComplementSwatchId = 1029;
-constexpr int kDarkComplementSwatchId = 1031;
-constexpr int kFileLabelId = 1035;
-constexpr int kWebCodeId = 1136;
-constexpr int kSwitchId = 1034;
-constexpr int kExitId = 1;
-constexpr int kSaveId = 1056;
-constexpr int kLoadId = 1057;
-constexpr int kSaveComplementId = 1068;
-constexpr int kResetId = 1069;
-constexpr int kSchemeCheckerId = 1070;
-constexpr int kHelpId = 1033;
+namespace main = ids::main;
 
 const QString kAboutItem = QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...");
 const QString kExportPaletteItem = QStringLiteral("パレットを書き出す(&E)...");
@@ -56,11 +41,6 @@ const QString kFirstTenColours = QStringLiteral("%1 色のうち最初の 10 色
 const QString kApproximateColours =
     QStringLiteral("CMYK の色はカラープロファイルなしで変換したため、近似の色です。");
 const QString kNotAPalette = QStringLiteral("パレットのデータではありません。");
-
-void RunArrange(CMyDlg& window) {
-    Arrange checker(window.state(), window.prompts(), &window);
-    checker.run();
-}
 
 QString ComplementText(const IntTriple& rgb) {
     return QString::asprintf("(R=%3d, G=%3d, B=%3d)", rgb[0], rgb[1], rgb[2]);
@@ -86,66 +66,66 @@ std::string WebCodeBytes(const QString& text) {
 
 }  // namespace
 
-CMyDlg::CMyDlg(AppState& state, Prompts& prompts, QWidget* parent)
+MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_commands(state, prompts, *this) {
     BuildDialog(this, MainWindowTemplate());
-    setWindowIcon(ChromavoIcon());
 
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
-        m_sliders[i] = ControlById<CaptureSlider>(this, kMainChannels[i].sliderId);
-        m_valueLabels[i] = ControlById<QLabel>(this, kMainChannels[i].labelId);
+        m_sliders[i] = ControlById<CaptureSlider>(this, kChannelControls[i].sliderId);
+        m_valueLabels[i] = ControlById<QLabel>(this, kChannelControls[i].labelId);
     }
-    for (std::size_t i = 0; i < kSetColorControls.size(); ++i) {
-        m_setSwatches[i] = ControlById<Swatch>(this, kSetColorControls[i].swatchId);
+    for (std::size_t i = 0; i < ids::main::kSetSwatches.size(); ++i) {
+        m_setSwatches[i] = ControlById<Swatch>(this, ids::main::kSetSwatches[i]);
     }
-    m_complementLabel = ControlById<QLabel>(this, kComplementLabelId);
-    m_darkComplementLabel = ControlById<QLabel>(this, kDarkComplementLabelId);
-    m_fileLabel = ControlById<QLabel>(this, kFileLabelId);
-    m_webCode = ControlById<QLineEdit>(this, kWebCodeId);
-    m_mainSwatch = ControlById<Swatch>(this, kMainSwatchId);
-    m_complementSwatch = ControlById<Swatch>(this, kComplementSwatchId);
-    m_darkComplementSwatch = ControlById<Swatch>(this, kDarkComplementSwatchId);
+    m_complementLabel = ControlById<QLabel>(this, main::kComplementLabel);
+    m_darkComplementLabel = ControlById<QLabel>(this, main::kDarkComplementLabel);
+    m_fileLabel = ControlById<QLabel>(this, main::kFileLabel);
+    m_webCode = ControlById<QLineEdit>(this, main::kWebCode);
+    m_mainSwatch = ControlById<Swatch>(this, main::kMainSwatch);
+    m_complementSwatch = ControlById<Swatch>(this, main::kComplementSwatch);
+    m_darkComplementSwatch = ControlById<Swatch>(this, main::kDarkComplementSwatch);
 
     m_webCode->setMaxLength(7);
-    m_schemeChecker = RunArrange;
     qApp->installEventFilter(this);
     connectHandlers();
 }
 
-CMyDlg::~CMyDlg() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
 }
 
-void CMyDlg::connectHandlers() {
+void MainWindow::connectHandlers() {
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         connect(m_sliders[i], &CaptureSlider::captureReleased, this,
                 [this, i] { OnSliderReleased(static_cast<int>(i)); });
     }
-    connect(ControlById<QPushButton>(this, kHelpId), &QPushButton::clicked, this, [this] { OpenHelp(); });
-    connect(ControlById<QPushButton>(this, kSwitchId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, main::kHelpButton), &QPushButton::clicked, this,
+            [this] { OpenHelp(); });
+    connect(ControlById<QPushButton>(this, main::kSwitchButton), &QPushButton::clicked, this,
             [this] { SwitchToComplement(); });
-    for (std::size_t i = 0; i < kSetColorControls.size(); ++i) {
+    for (std::size_t i = 0; i < ids::main::kStoreButtons.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        connect(ControlById<QPushButton>(this, kSetColorControls[i].storeId), &QPushButton::clicked, this,
+        connect(ControlById<QPushButton>(this, ids::main::kStoreButtons[i]), &QPushButton::clicked, this,
                 [this, k] { StoreSetColor(k); });
-        connect(ControlById<QPushButton>(this, kSetColorControls[i].recallId), &QPushButton::clicked, this,
+        connect(ControlById<QPushButton>(this, ids::main::kRecallButtons[i]), &QPushButton::clicked, this,
                 [this, k] { RecallSetColor(k); });
     }
-    connect(ControlById<QPushButton>(this, kSaveId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, main::kSaveButton), &QPushButton::clicked, this,
             [this] { m_commands.SaveColorSetAs(); });
-    connect(ControlById<QPushButton>(this, kLoadId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, main::kLoadButton), &QPushButton::clicked, this,
             [this] { m_commands.LoadColorSet(); });
-    connect(ControlById<QPushButton>(this, kSaveComplementId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, main::kSaveComplementButton), &QPushButton::clicked, this,
             [this] { m_commands.SaveComplementSet(); });
-    connect(ControlById<QPushButton>(this, kResetId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, main::kResetButton), &QPushButton::clicked, this,
             [this] { m_commands.ResetMemory(); });
-    connect(ControlById<QPushButton>(this, kSchemeCheckerId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, main::kSchemeCheckerButton), &QPushButton::clicked, this,
             [this] { m_commands.OpenSchemeChecker(); });
-    connect(ControlById<QPushButton>(this, kExitId), &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(ControlById<QPushButton>(this, main::kExitButton), &QPushButton::clicked, this,
+            [this] { OnOK(); });
     connect(m_webCode, &QLineEdit::textChanged, this, [this] { OnWebCodeChanged(); });
 }
 
-void CMyDlg::OnInitDialog() {
+void MainWindow::OnInitDialog() {
     m_webCode->clear();
     m_binding = false;
 
@@ -165,7 +145,7 @@ void CMyDlg::OnInitDialog() {
     m_commands.RunStartUp();
 }
 
-void CMyDlg::UpdateMainColor(bool rewriteWebCode) {
+void MainWindow::UpdateMainColor(bool rewriteWebCode) {
     MainColor& color = m_state.mainColor;
     color.derive(m_state.whitePoint);
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
@@ -188,7 +168,7 @@ void CMyDlg::UpdateMainColor(bool rewriteWebCode) {
     RefreshView();
 }
 
-void CMyDlg::RefreshView() {
+void MainWindow::RefreshView() {
     const MainColor& color = m_state.mainColor;
     m_mainSwatch->setColor(PackDeviceColor(color.rgbInt));
     m_complementSwatch->setColor(PackDeviceColor(color.complementInt));
@@ -204,14 +184,14 @@ void CMyDlg::RefreshView() {
     update();
 }
 
-void CMyDlg::OnSliderReleased(int index) {
+void MainWindow::OnSliderReleased(int index) {
     const MainChannel channel = kMainChannels[static_cast<std::size_t>(index)].channel;
     ApplySliderPosition(m_state.mainColor, channel, m_sliders[static_cast<std::size_t>(index)]->value(),
                         m_state.whitePoint);
     UpdateMainColor(true);
 }
 
-void CMyDlg::OnWebCodeChanged() {
+void MainWindow::OnWebCodeChanged() {
     if (m_binding)
         return;
     const std::optional<IntTriple> rgb = AcceptWebCode(WebCodeBytes(m_webCode->text()));
@@ -222,7 +202,7 @@ void CMyDlg::OnWebCodeChanged() {
     UpdateMainColor(false);
 }
 
-void CMyDlg::StoreSetColor(int k) {
+void MainWindow::StoreSetColor(int k) {
     ColorSet& set = m_state.colorSet;
     const std::size_t i = static_cast<std::size_t>(k - 1);
     set.setColors[i] = m_state.mainColor.rgb;
@@ -232,28 +212,29 @@ void CMyDlg::StoreSetColor(int k) {
     set.colorSetDirty = true;
 }
 
-void CMyDlg::RecallSetColor(int k) {
+void MainWindow::RecallSetColor(int k) {
     m_state.mainColor.rgb = m_state.colorSet.setColors[static_cast<std::size_t>(k - 1)];
     UpdateMainColor(true);
 }
 
-void CMyDlg::SwitchToComplement() {
+void MainWindow::SwitchToComplement() {
     m_state.mainColor.rgb = m_state.mainColor.complement;
     UpdateMainColor(true);
 }
 
-void CMyDlg::RunSchemeChecker() {
-    m_schemeChecker(*this);
+void MainWindow::RunSchemeChecker() {
+    if (m_schemeChecker)
+        m_schemeChecker(*this);
 }
 
-bool CMyDlg::ExitAllowed() {
+bool MainWindow::ExitAllowed() {
     if (!m_autoProxy)
         return true;
     hide();
     return false;
 }
 
-bool CMyDlg::AskAndEnd(int result) {
+bool MainWindow::AskAndEnd(int result) {
     if (!m_commands.AskBeforeExit())
         return false;
     if (!ExitAllowed())
@@ -264,25 +245,25 @@ bool CMyDlg::AskAndEnd(int result) {
     return true;
 }
 
-void CMyDlg::EndByAutomation() {
+void MainWindow::EndByAutomation() {
     m_ended = true;
     done(QDialog::Rejected);
     Q_EMIT ended();
 }
 
-void CMyDlg::OpenHelp() {
-    const QString path = FindBesideProgram(m_state, QStringLiteral("Chromavo.pdf"));
+void MainWindow::OpenHelp() {
+    const QString path = findBesideProgram(m_state, QStringLiteral("Chromavo.pdf"));
     if (path.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void CMyDlg::ShowAboutBox() {
-    CAboutDlg about(this);
-    about.exec();
+void MainWindow::ShowAboutBox() {
+    if (m_aboutBox)
+        m_aboutBox(this);
 }
 
-void CMyDlg::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addSeparator();
     connect(menu.addAction(kAboutItem), &QAction::triggered, this, [this] { ShowAboutBox(); });
@@ -292,7 +273,7 @@ void CMyDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-void CMyDlg::ExportPalette() {
+void MainWindow::ExportPalette() {
     const QString path =
         m_prompts.saveFileName(this, kPaletteFilter, QStringLiteral("gpl"), currentFileFolder(m_state));
     if (path.isEmpty())
@@ -311,7 +292,7 @@ void CMyDlg::ExportPalette() {
     }
 }
 
-void CMyDlg::ImportPalette() {
+void MainWindow::ImportPalette() {
     const QString path = m_prompts.openFileName(this, kPaletteFilter, currentFileFolder(m_state));
     if (path.isEmpty())
         return;
@@ -321,7 +302,8 @@ void CMyDlg::ImportPalette() {
         return;
     }
     const PaletteImport palette =
-        file.ok() ? chromavo::ImportPalette(file.bytes, QFileInfo(path).fileName().toStdString()) : PaletteImport{};
+        file.ok() ? chromavo::ImportPalette(file.bytes, QFileInfo(path).fileName().toStdString())
+                  : PaletteImport{};
     if (!file.ok() || !palette.ok()) {
         m_prompts.tell(this, kNotAPalette);
         return;
@@ -341,15 +323,15 @@ void CMyDlg::ImportPalette() {
         m_prompts.tell(this, notes.join(QLatin1Char('\n')));
 }
 
-void CMyDlg::OnOK() {
+void MainWindow::OnOK() {
     AskAndEnd(QDialog::Accepted);
 }
 
 // Escape never cancels the window, and a close request comes through closeEvent.
-void CMyDlg::reject() {}
+void MainWindow::reject() {}
 
 // The close box asks the same questions as 終了, so closing never drops unsaved work unasked.
-void CMyDlg::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (AskAndEnd(QDialog::Rejected)) {
         event->accept();
     } else {
@@ -357,7 +339,7 @@ void CMyDlg::closeEvent(QCloseEvent* event) {
     }
 }
 
-bool CMyDlg::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (IsEnterOrEscapeFor(this, watched, event))
         return true;
     return QDialog::eventFilter(watched, event);

@@ -4,8 +4,9 @@
 #include <array>
 #include <functional>
 
-#include "document/color_set_commands.h"
-#include "editor/main_color.h"
+#include "colour/main_color.h"
+#include "editor/color_set_commands.h"
+#include "resources/control_ids.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,32 +19,37 @@ class CaptureSlider;
 class Prompts;
 class Swatch;
 
-// Store and recall buttons and swatch of each set colour 1..10.
-struct SetColorControls {
-    int storeId;
-    int recallId;
-    int swatchId;
+// The slider and the value label of each channel, in the order of kMainChannels.
+struct ChannelControls {
+    int sliderId;
+    int labelId;
 };
-inline constexpr std::array<SetColorControls, 10> kSetColorControls{{{1036, 1037, 1058},
-                                                                     {1038, 1039, 1059},
-                                                                     {1040, 1041, 1060},
-                                                                     {1042, 1043, 1061},
-                                                                     {1044, 1045, 1062},
-                                                                     {1046, 1047, 1063},
-                                                                     {1048, 1049, 1064},
-                                                                     {1050, 1053, 1065},
-                                                                     {1051, 1054, 1066},
-                                                                     {1052, 1055, 1067}}};
+inline constexpr std::array<ChannelControls, 12> kChannelControls{{
+    {ids::main::kRedSlider, ids::main::kRedLabel},
+    {ids::main::kGreenSlider, ids::main::kGreenLabel},
+    {ids::main::kBlueSlider, ids::main::kBlueLabel},
+    {ids::main::kHueSlider, ids::main::kHueLabel},
+    {ids::main::kSaturationSlider, ids::main::kSaturationLabel},
+    {ids::main::kBrightnessSlider, ids::main::kBrightnessLabel},
+    {ids::main::kYSlider, ids::main::kYLabel},
+    {ids::main::kUSlider, ids::main::kULabel},
+    {ids::main::kVSlider, ids::main::kVLabel},
+    {ids::main::kLSlider, ids::main::kLLabel},
+    {ids::main::kASlider, ids::main::kALabel},
+    {ids::main::kLabBSlider, ids::main::kLabBLabel},
+}};
 
 // The main window: the main colour in four models, its complements, and the ten set colours.
-class CMyDlg : public QDialog, public ColorSetHost {
+class MainWindow : public QDialog, public ColorSetHost {
     Q_OBJECT
 public:
-    // Runs the scheme checker modally over the main window.
-    using SchemeCheckerRunner = std::function<void(CMyDlg&)>;
+    // Runs the scheme checker modally over the main window; the application provides it.
+    using SchemeCheckerRunner = std::function<void(MainWindow&)>;
+    // Shows the about box over the main window; the application provides it.
+    using AboutBoxRunner = std::function<void(QWidget*)>;
 
-    CMyDlg(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
-    ~CMyDlg() override;
+    MainWindow(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Everything that happens before the window is first shown.
     void OnInitDialog();
@@ -62,6 +68,7 @@ public:
     QWidget* hostWidget() override { return this; }
     void RunSchemeChecker() override;
     void setSchemeCheckerRunner(SchemeCheckerRunner runner) { m_schemeChecker = std::move(runner); }
+    void setAboutBoxRunner(AboutBoxRunner runner) { m_aboutBox = std::move(runner); }
 
     ColorSetCommands& commands() { return m_commands; }
     AppState& state() { return m_state; }
@@ -116,6 +123,7 @@ private:
     Swatch* m_darkComplementSwatch = nullptr;
     ColorSetCommands m_commands;
     SchemeCheckerRunner m_schemeChecker;
+    AboutBoxRunner m_aboutBox;
     // Changes of the web-code field caused by binding it at start are not acted on.
     bool m_binding = true;
     QObject* m_autoProxy = nullptr;

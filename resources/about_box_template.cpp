@@ -1,12 +1,16 @@
 #include "resources/dialog_template.h"
 
+#include "resources/control_ids.h"
+
 namespace chromavo {
+
+using namespace ids;
 
 namespace {
 
 // The about box (Huestackのﾊﾞｰｼﾞｮﾝ情報).
 constexpr ControlTemplate kAboutBoxControls[] = {
-    {1, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefault | kGroupStart},
+    {kEnd, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefault | kGroupStart},
     {kNoId, ControlKind::Icon, "", 11, 17, 20, 20, kStyleNone},
     {kNoId, ControlKind::Label, "Chromavo  Version 2.50", 40, 10, 119, 8, kNoPrefix},
     {kNoId, ControlKind::Label, "Copyright (C) 2026 Chromavo", 41, 31, 119, 8, kStyleNone},

@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "app/app_state.h"
 #include "app/application.h"
-#include "app/prompts.h"
 #include "editor/main_window.h"
+#include "ui/app_state.h"
+#include "ui/application_setup.h"
+#include "ui/prompts.h"
 
 namespace {
 
 class EndWhenShown : public QObject {
 public:
-    explicit EndWhenShown(chromavo::CMyDlg* window) : m_window(window) {}
+    explicit EndWhenShown(chromavo::MainWindow* window) : m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_window && event->type() == QEvent::Show) {
             QMetaObject::invokeMethod(
@@ -22,18 +23,18 @@ public:
     }
 
 private:
-    chromavo::CMyDlg* m_window;
+    chromavo::MainWindow* m_window;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    chromavo::SetUpApplication(app);
+    chromavo::setUpApplication(app);
     chromavo::AppState state;
     chromavo::SetProgramPaths(state, QApplication::applicationFilePath());
     chromavo::SilentPrompts prompts;
-    chromavo::CMyApp chromavo(state, prompts);
+    chromavo::Application chromavo(state, prompts);
     if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
                                [] { return QDBusConnection::sessionBus(); })) {
         return 1;

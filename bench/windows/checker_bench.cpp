@@ -8,13 +8,12 @@
 #include <QTemporaryDir>
 
 #include <QAbstractButton>
-#include "app/app_state.h"
-#include "app/application.h"
-#include "app/dialog_builder.h"
-#include "app/prompts.h"
+#include "checker/scheme_checker.h"
 #include "colour/conversions.h"
-#include "output/window_picture.h"
-#include "scheme/scheme_checker.h"
+#include "ui/app_state.h"
+#include "ui/dialog_builder.h"
+#include "ui/prompts.h"
+#include "ui/window_picture.h"
 
 namespace chromavo {
 namespace {
@@ -44,7 +43,7 @@ void BM_OpenCheckerOnHundredPages(benchmark::State& s) {
         state.colorSet = HundredPages();
         state.colorSet.currentPage = 50;
         s.ResumeTiming();
-        Arrange checker(state, prompts);
+        SchemeChecker checker(state, prompts);
         checker.OnInitDialog();
         checker.show();
         QApplication::processEvents();
@@ -59,11 +58,11 @@ struct OpenChecker {
     SilentPrompts prompts;
     AppState state;
     QTemporaryDir folder;
-    std::unique_ptr<Arrange> checker;
+    std::unique_ptr<SchemeChecker> checker;
     OpenChecker() {
         state.colorSet = HundredPages();
         state.outputFolder = folder.path() + QLatin1Char('/');
-        checker = std::make_unique<Arrange>(state, prompts);
+        checker = std::make_unique<SchemeChecker>(state, prompts);
         checker->OnInitDialog();
         checker->show();
         QApplication::processEvents();
@@ -84,7 +83,7 @@ BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_ColourChoiceToPaintedPage(benchmark::State& s) {
     OpenChecker& o = Shared();
-    auto* combo = ControlById<QComboBox>(o.checker.get(), 1092);
+    auto* combo = ControlById<QComboBox>(o.checker.get(), ids::checker::kColourCombos[3]);
     int n = 1;
     for (auto _ : s) {
         n = n % 10 + 1;
@@ -126,12 +125,12 @@ BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
 void BM_RunOverHundredPagesWithoutWaits(benchmark::State& s) {
     OpenChecker& o = Shared();
     o.checker->setRunWaitObserver([](int) {});
-    ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
-    ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
+    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kJpgBox)->click();
+    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kDataBox)->click();
     for (auto _ : s)
         o.checker->runSlideshow();
-    ControlById<QAbstractButton>(o.checker.get(), 1125)->click();
-    ControlById<QAbstractButton>(o.checker.get(), 1126)->click();
+    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kJpgBox)->click();
+    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kDataBox)->click();
 }
 BENCHMARK(BM_RunOverHundredPagesWithoutWaits)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,12 +4,11 @@
 
 #include <QApplication>
 
-#include "app/app_state.h"
-#include "app/application.h"
-#include "app/capture_slider.h"
-#include "app/dialog_builder.h"
-#include "app/prompts.h"
 #include "editor/main_window.h"
+#include "ui/app_state.h"
+#include "ui/capture_slider.h"
+#include "ui/dialog_builder.h"
+#include "ui/prompts.h"
 
 namespace chromavo {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 struct Fixture {
     AppState state;
     SilentPrompts prompts;
-    CMyDlg window{state, prompts};
+    MainWindow window{state, prompts};
     Fixture() {
         window.OnInitDialog();
         window.show();
@@ -40,7 +39,7 @@ BENCHMARK(BM_BareRepaint);
 // Alternates the hue between two values so that every release changes every label and swatch.
 void BM_SliderReleaseToPaintedWindow(benchmark::State& s) {
     Fixture& f = SharedWindow();
-    auto* hue = ControlById<CaptureSlider>(&f.window, 1010);
+    auto* hue = ControlById<CaptureSlider>(&f.window, ids::main::kHueSlider);
     int position = 100;
     for (auto _ : s) {
         position = position == 100 ? 200 : 100;

@@ -3,12 +3,12 @@
 
 #include <QApplication>
 
-#include "app/application.h"
+#include "ui/application_setup.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    chromavo::SetUpApplication(app);
+    chromavo::setUpApplication(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

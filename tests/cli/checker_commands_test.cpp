@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/app_state.h"
-#include "app/dialog_builder.h"
-#include "app/prompts.h"
+#include "checker/scheme_checker.h"
 #include "cli_process.h"
-#include "scheme/scheme_checker.h"
+#include "ui/app_state.h"
+#include "ui/dialog_builder.h"
+#include "ui/prompts.h"
 
 namespace chromavo {
 namespace {
@@ -95,7 +95,7 @@ protected:
     QTemporaryDir folder;
     AppState state;
     SilentPrompts prompts;
-    Arrange checker;
+    SchemeChecker checker;
 };
 
 TEST_F(Render, PngHoldsTheSwatchesExactly) {

@@ -20,14 +20,15 @@
 #include <QTimer>
 
 #include "app/about_box.h"
-#include "app/app_state.h"
 #include "app/application.h"
 #include "app/automation.h"
 #include "app/command_line.h"
-#include "app/dialog_builder.h"
 #include "editor/main_window.h"
 #include "qt_printers.h"
+#include "resources/control_ids.h"
 #include "scripted_prompts.h"
+#include "ui/app_state.h"
+#include "ui/dialog_builder.h"
 #include "window_helpers.h"
 
 namespace chromavo {
@@ -142,7 +143,7 @@ protected:
     }
     // Starts as `chromavo -Automation` on the private bus, up to the shown main window.
     void startServer() {
-        app = std::make_unique<CMyApp>(state, prompts);
+        app = std::make_unique<Application>(state, prompts);
         ASSERT_TRUE(app->InitInstance({QStringLiteral("chromavo"), QStringLiteral("-Automation")},
                                       folder.path() + QStringLiteral("/chromavo"),
                                       [this] { return server; }));
@@ -170,7 +171,7 @@ protected:
     QDBusConnection controller{QString()};
     AppState state;
     ScriptedPrompts prompts;
-    std::unique_ptr<CMyApp> app;
+    std::unique_ptr<Application> app;
 };
 
 TEST_F(AutomationTest, CreateHideOnExitReleaseEnds) {
@@ -185,7 +186,7 @@ TEST_F(AutomationTest, CreateHideOnExitReleaseEnds) {
     EXPECT_TRUE(controller.interface()->isServiceRegistered(server.baseService()));
 
     // 終了 only hides the window while the object lives.
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_FALSE(app->mainWindow()->isVisible());
     EXPECT_FALSE(app->mainWindow()->hasEnded());
 
@@ -214,7 +215,7 @@ TEST_F(AutomationTest, ReleaseWhileAModalWindowIsOpenLeavesTheUserInControl) {
     EXPECT_TRUE(app->automation()->userInControl());
     modal.hide();
     // 終了 now ends the program as usual.
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_TRUE(app->mainWindow()->hasEnded());
 }
 
@@ -223,9 +224,10 @@ TEST_F(AutomationTest, ReleaseWhileAModalWindowIsOpenLeavesTheUserInControl) {
 TEST_F(AutomationTest, AReleaseWithUnsavedChangesHandsTheWindowToTheUser) {
     startServer();
     ASSERT_EQ(create(kAutomationService).type(), QDBusMessage::ReplyMessage);
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1036), Qt::LeftButton);  // store colour 1
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kStoreButtons[0]),
+                      Qt::LeftButton);  // store colour 1
     prompts.answer(QStringLiteral("no"));
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_FALSE(app->mainWindow()->isVisible());
 
     release(server.baseService());
@@ -234,7 +236,7 @@ TEST_F(AutomationTest, AReleaseWithUnsavedChangesHandsTheWindowToTheUser) {
 
     prompts.clear();
     prompts.answer(QStringLiteral("no"));
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), 1), Qt::LeftButton);
+    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_EQ(prompts.asked(),
               QStringList{QStringLiteral("ask: 「色セット」変更? \n\nファイルを更新しますか？")});
     EXPECT_TRUE(app->mainWindow()->hasEnded());
@@ -272,7 +274,7 @@ TEST(StartUpTest, AnAutomationSwitchWithoutASessionBusEndsAtOnce) {
     state.programFolder = folder.path() + QLatin1Char('/');
     state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
     ScriptedPrompts prompts;
-    CMyApp app(state, prompts);
+    Application app(state, prompts);
     const QDBusConnection none =
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
     EXPECT_FALSE(app.InitInstance({QStringLiteral("chromavo"), QStringLiteral("/Embedding")},
@@ -288,7 +290,7 @@ TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsUsed) {
     AppState state;
     state.programFolder = folder.path() + QLatin1Char('/');
     ScriptedPrompts prompts;
-    CMyApp app(state, prompts);
+    Application app(state, prompts);
     const QString program = folder.path() + QStringLiteral("/my \"programs\"/chromavo");
     // A plain start never connects to the session bus.
     int connections = 0;
@@ -352,16 +354,22 @@ protected:
         state.title = QStringLiteral("chromavo");
         state.programFolder = state.outputFolder = folder.path() + QLatin1Char('/');
         state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
-        window = std::make_unique<CMyDlg>(state, prompts);
+        // The program's own start-up, without a switch, as `main` runs it.
+        app = std::make_unique<Application>(state, prompts);
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("chromavo")},
+                                      folder.filePath(QStringLiteral("chromavo")),
+                                      [] { return QDBusConnection(QString()); }));
+        window = app->mainWindow();
         window->OnInitDialog();
         prompts.clear();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     QTemporaryDir folder;
     AppState state;
     ScriptedPrompts prompts;
-    std::unique_ptr<CMyDlg> window;
+    std::unique_ptr<Application> app;
+    MainWindow* window = nullptr;
 };
 
 TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
@@ -375,7 +383,7 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
         for (QAction* a : menu->actions())
             menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
             ASSERT_NE(about, nullptr);
             caption = about->windowTitle();
             for (QLabel* l : about->findChildren<QLabel*>()) {
@@ -388,7 +396,7 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
         QTest::keyClick(menu, Qt::Key_A);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window.get(), &event);
+    QApplication::sendEvent(window, &event);
     EXPECT_EQ(menuItems, (QStringList{QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
                                       QStringLiteral("-"), QStringLiteral("パレットを書き出す(&E)..."),
                                       QStringLiteral("パレットを読み込む(&I)...")}));
@@ -412,7 +420,7 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     state.colorSet.setColors[0] = {255, 128, 0};
     const QString gpl = folder.path() + QStringLiteral("/set.gpl");
     prompts.answer(gpl);
-    ChooseFromContextMenu(window.get(), Qt::Key_E);
+    ChooseFromContextMenu(window, Qt::Key_E);
     QFile written(gpl);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
@@ -429,7 +437,7 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     state.colorSet.pageCount = 2;
     prompts.clear();
     prompts.answer(mine);
-    ChooseFromContextMenu(window.get(), Qt::Key_I);
+    ChooseFromContextMenu(window, Qt::Key_I);
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral(
                                    "open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "
                                    "*.txt);;Adobe スウォッチ交換ファイル(*.ase)")});
@@ -439,7 +447,8 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     EXPECT_NEAR(state.colorSet.setColorHue[1], 30, 1e-9);
     EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_EQ(state.colorSet.pageCount, 2);
-    EXPECT_EQ(CentrePixel(window.get(), ControlById<QWidget>(window.get(), 1058)), QColor(12, 34, 56));
+    EXPECT_EQ(CentrePixel(window, ControlById<QWidget>(window, ids::main::kSetSwatches[0])),
+              QColor(12, 34, 56));
 
     // Something that is no palette changes nothing.
     QFile junk(folder.path() + QStringLiteral("/junk.gpl"));
@@ -448,7 +457,7 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     junk.close();
     prompts.clear();
     prompts.answer(junk.fileName());
-    ChooseFromContextMenu(window.get(), Qt::Key_I);
+    ChooseFromContextMenu(window, Qt::Key_I);
     EXPECT_EQ(prompts.asked().value(1), QStringLiteral("tell: パレットのデータではありません。"));
     EXPECT_EQ(state.colorSet.setColors[0], (ColorTriple{12, 34, 56}));
 }
@@ -465,7 +474,7 @@ TEST_F(ShellTest, HelpOpensTheDocumentBesideTheProgramAndNothingWhenItIsMissing)
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     const ColorSet before = state.colorSet;
-    QTest::mouseClick(ControlById<QPushButton>(window.get(), 1033), Qt::LeftButton);
+    QTest::mouseClick(ControlById<QPushButton>(window, ids::main::kHelpButton), Qt::LeftButton);
     EXPECT_TRUE(recorder.opened.isEmpty());
     EXPECT_TRUE(prompts.asked().isEmpty());
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
@@ -474,7 +483,7 @@ TEST_F(ShellTest, HelpOpensTheDocumentBesideTheProgramAndNothingWhenItIsMissing)
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.write("%PDF-1.4\n");
     pdf.close();
-    QTest::mouseClick(ControlById<QPushButton>(window.get(), 1033), Qt::LeftButton);
+    QTest::mouseClick(ControlById<QPushButton>(window, ids::main::kHelpButton), Qt::LeftButton);
     EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(pdf.fileName())});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }

@@ -11,13 +11,14 @@
 #include <QTest>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/dialog_builder.h"
+#include "checker/scheme_checker.h"
 #include "colour/conversions.h"
 #include "document/cp932.h"
 #include "qt_printers.h"
-#include "scheme/scheme_checker.h"
+#include "resources/control_ids.h"
 #include "scripted_prompts.h"
+#include "ui/app_state.h"
+#include "ui/dialog_builder.h"
 #include "window_helpers.h"
 
 namespace chromavo::testing {
@@ -55,7 +56,7 @@ protected:
     void open(ColorSet set) {
         state.programFolder = state.outputFolder = folder.path() + QLatin1Char('/');
         state.colorSet = std::move(set);
-        checker = std::make_unique<Arrange>(state, prompts);
+        checker = std::make_unique<SchemeChecker>(state, prompts);
         checker->setRunWaitObserver([this](int milliseconds) { runWaits << milliseconds; });
         checker->OnInitDialog();
         checker->show();
@@ -78,7 +79,7 @@ protected:
     void settle() { QApplication::processEvents(); }
     // Replaces the page field's text by typing `typed`.
     void typePage(const QString& typed) {
-        QLineEdit* field = control<QLineEdit>(1131);
+        QLineEdit* field = control<QLineEdit>(ids::checker::kPageField);
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, typed);
@@ -98,13 +99,13 @@ protected:
     int page() const { return state.colorSet.currentPage + 1; }
     QStringList combos() {
         QStringList shown;
-        for (int id : {1071, 1089, 1090, 1092, 1091})
+        for (int id : ids::checker::kColourCombos)
             shown << control<QComboBox>(id)->currentText();
         return shown;
     }
     QStringList coordinateLabels() {
         QStringList shown;
-        for (int id : {1094, 1095, 1096, 1114, 1121})
+        for (int id : ids::checker::kCoordinateLabels)
             shown << text(id);
         return shown;
     }
@@ -114,7 +115,7 @@ protected:
     ScriptedPrompts prompts;
     // The waits the run over the pages asked for, in order.
     QList<int> runWaits;
-    std::unique_ptr<Arrange> checker;
+    std::unique_ptr<SchemeChecker> checker;
 };
 
 }  // namespace chromavo::testing

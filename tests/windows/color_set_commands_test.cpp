@@ -8,10 +8,12 @@
 
 #include <csignal>
 
-#include "document/color_set_commands.h"
 #include "document/color_set_file.h"
-#include "document/file_access.h"
+#include "editor/color_set_commands.h"
 #include "main_window_fixture.h"
+#include "resources/control_ids.h"
+#include "ui/file_access.h"
+#include "ui/messages.h"
 
 namespace chromavo {
 namespace {
@@ -54,45 +56,45 @@ protected:
 TEST_F(ColorSetCommandsTest, SavingUnchangedColoursAsksNothingAndRemembersTheFile) {
     const QString file = path(QStringLiteral("set.txt"));
     prompts.answer(file);
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked(), QStringList{kSave});
     EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
-    EXPECT_EQ(label(1035), file);
+    EXPECT_EQ(label(ids::main::kFileLabel), file);
     EXPECT_EQ(state.colorSetPath, file);
     EXPECT_EQ(settings(), (file + QStringLiteral("\r\nPage : 0\r\n1\r\n")).toUtf8());
 }
 
 TEST_F(ColorSetCommandsTest, StoreSaveResetLoadGivesTheSameColoursBack) {
     typeCode(QStringLiteral("#123456"));
-    click(1042);  // store into 4
+    click(ids::main::kStoreButtons[3]);  // store into 4
     const QString file = path(QStringLiteral("mine.txt"));
     prompts.answer(QStringLiteral("yes"));  // keep the scheme data
     prompts.answer(file);
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
     EXPECT_FALSE(state.colorSet.colorSetDirty);
 
     prompts.clear();
-    click(1069);  // reset: nothing changed since the save, so no question
+    click(ids::main::kResetButton);  // reset: nothing changed since the save, so no question
     EXPECT_TRUE(prompts.asked().isEmpty());
-    EXPECT_EQ(pixel(1061), QColor(Qt::white));
-    EXPECT_EQ(label(1035), QString());
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[3]), QColor(Qt::white));
+    EXPECT_EQ(label(ids::main::kFileLabel), QString());
 
     prompts.answer(file);
-    click(1057);
+    click(ids::main::kLoadButton);
     EXPECT_EQ(prompts.asked(), QStringList{kOpen});
-    EXPECT_EQ(pixel(1061), QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(label(1035), file);
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[3]), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(label(ids::main::kFileLabel), file);
     EXPECT_EQ(state.colorSet.setColors[3], (ColorTriple{0x12, 0x34, 0x56}));
 }
 
 // No to keeping the scheme data empties the pages only once the save has succeeded.
 TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesOnlyWithTheSave) {
     state.colorSet.pageCount = 3;
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("no"));
     prompts.answer(QString());
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
     EXPECT_EQ(state.colorSet.pageCount, 3);
     EXPECT_TRUE(state.colorSet.colorSetDirty);
@@ -101,7 +103,7 @@ TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesOnlyWithTheSave
     prompts.clear();
     prompts.answer(QStringLiteral("no"));
     prompts.answer(file);
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(state.colorSet.pageCount, 0);
     EXPECT_FALSE(state.colorSet.colorSetDirty);
     // The file holds no page: its author line is followed only by the title line.
@@ -109,10 +111,10 @@ TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesOnlyWithTheSave
 }
 
 TEST_F(ColorSetCommandsTest, YesToKeepingSchemeDataRefreshesThePagesUnseen) {
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QString());
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(checkerRuns, 1);
     EXPECT_FALSE(state.colorSet.schemeRefreshRun);
     // A refresh run asks nothing afterwards.
@@ -121,7 +123,7 @@ TEST_F(ColorSetCommandsTest, YesToKeepingSchemeDataRefreshesThePagesUnseen) {
 
 TEST_F(ColorSetCommandsTest, LoadWithoutChangesAsksNothingAndCancelChangesNothing) {
     state.colorSet.pageCount = 2;
-    click(1057);
+    click(ids::main::kLoadButton);
     EXPECT_EQ(prompts.asked(), QStringList{kOpen});
     EXPECT_EQ(state.colorSet.pageCount, 2);
 }
@@ -129,27 +131,27 @@ TEST_F(ColorSetCommandsTest, LoadWithoutChangesAsksNothingAndCancelChangesNothin
 TEST_F(ColorSetCommandsTest, LoadAfterStoringAsksInOrder) {
     const QString other = path(QStringLiteral("other.txt"));
     WriteBytes(other, ColorSetBytes({10, 20, 30}, 2));
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("yes"));  // update the file
     prompts.answer(QStringLiteral("no"));   // do not keep the scheme data
     prompts.answer(path(QStringLiteral("saved.txt")));
     prompts.answer(other);
-    click(1057);
+    click(ids::main::kLoadButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave,
                                             Tell(kLoadingNewSet), kOpen}));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("saved.txt"))));
     EXPECT_EQ(state.colorSetPath, other);
     EXPECT_EQ(state.colorSet.pageCount, 2);
-    EXPECT_EQ(pixel(1058), QColor(10, 20, 30));
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[0]), QColor(10, 20, 30));
 }
 
 TEST_F(ColorSetCommandsTest, LoadAfterStoringAndAnsweringNoLoadsWithoutSaving) {
     const QString other = path(QStringLiteral("other.txt"));
     WriteBytes(other, ColorSetBytes({10, 20, 30}, 1));
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("no"));
     prompts.answer(other);
-    click(1057);
+    click(ids::main::kLoadButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), kOpen}));
     EXPECT_FALSE(state.colorSet.colorSetDirty);
 }
@@ -158,7 +160,7 @@ TEST_F(ColorSetCommandsTest, FailedLoadsKeepTheSetAndItsFile) {
     const QString good = path(QStringLiteral("good.txt"));
     WriteBytes(good, ColorSetBytes({1, 2, 3}, 4));
     prompts.answer(good);
-    click(1057);
+    click(ids::main::kLoadButton);
     const QString bad = path(QStringLiteral("bad.txt"));
     WriteBytes(bad, "CST\r\n1, 2, 3\r\n");
     struct Case {
@@ -169,10 +171,10 @@ TEST_F(ColorSetCommandsTest, FailedLoadsKeepTheSetAndItsFile) {
                           Case{folder.path(), kCannotOpen}}) {
         prompts.clear();
         prompts.answer(c.file);
-        click(1057);
+        click(ids::main::kLoadButton);
         EXPECT_EQ(prompts.asked(), (QStringList{kOpen, Tell(c.message)})) << c.file.toStdString();
         EXPECT_EQ(state.colorSetPath, good);
-        EXPECT_EQ(label(1035), good);
+        EXPECT_EQ(label(ids::main::kFileLabel), good);
         EXPECT_EQ(state.colorSet.pageCount, 4);
         EXPECT_EQ(state.colorSet.setColors[9], (ColorTriple{1, 2, 3}));
     }
@@ -181,14 +183,14 @@ TEST_F(ColorSetCommandsTest, FailedLoadsKeepTheSetAndItsFile) {
 TEST_F(ColorSetCommandsTest, ComplementSetIsAnExportThatKeepsTheCurrentFile) {
     const QString file = path(QStringLiteral("set.txt"));
     prompts.answer(file);
-    click(1056);
+    click(ids::main::kSaveButton);
     typeCode(QStringLiteral("#FF0000"));
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     const QString complement = path(QStringLiteral("comp.txt"));
     prompts.clear();
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(complement);
-    click(1068);
+    click(ids::main::kSaveComplementButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave}));
     const QByteArray written = FileBytes(complement);
     EXPECT_TRUE(
@@ -206,11 +208,11 @@ TEST_F(ColorSetCommandsTest, CheckerChangesOnALoadedSetAreSavedWithoutADialog) {
     const QString file = path(QStringLiteral("set.txt"));
     WriteBytes(file, ColorSetBytes({1, 2, 3}, 1));
     prompts.answer(file);
-    click(1057);
+    click(ids::main::kLoadButton);
     prompts.clear();
     editInChecker = true;
     prompts.answer(QStringLiteral("yes"));
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
     EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
     EXPECT_EQ(state.colorSet.pages[0].slotColor[0], 3);
@@ -222,20 +224,20 @@ TEST_F(ColorSetCommandsTest, CheckerChangesOnANewSetOpenTheSaveDialogAndACancelK
     editInChecker = true;
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QString());
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSchemeChange), kSave}));
     EXPECT_TRUE(state.colorSet.schemeDataDirty);
     // So the next exit asks again.
     editInChecker = false;
     prompts.clear();
     prompts.answer(QStringLiteral("no"));
-    click(1);
+    click(ids::main::kExitButton);
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ColorSetCommandsTest, OpeningAndClosingTheCheckerWithoutChangesAsksNothing) {
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_TRUE(prompts.asked().isEmpty());
     EXPECT_FALSE(state.colorSet.schemeDataDirty);
     EXPECT_TRUE(QFile::exists(state.settingsPath));
@@ -244,26 +246,26 @@ TEST_F(ColorSetCommandsTest, OpeningAndClosingTheCheckerWithoutChangesAsksNothin
 TEST_F(ColorSetCommandsTest, ExitAfterSchemeChangesAsksOnlyToUpdateTheFile) {
     state.colorSet.schemeDataDirty = true;
     prompts.answer(QStringLiteral("no"));
-    click(1);
+    click(ids::main::kExitButton);
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
 TEST_F(ColorSetCommandsTest, ExitAfterStoringAsksToUpdateThenToKeepAndSaves) {
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     const QString file = path(QStringLiteral("exit.txt"));
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(file);
-    click(1);
+    click(ids::main::kExitButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave}));
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ColorSetCommandsTest, CloseBoxAsksTheSameQuestionsAsExit) {
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("no"));
     EXPECT_TRUE(window->close());
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSetChange)});
@@ -272,11 +274,11 @@ TEST_F(ColorSetCommandsTest, CloseBoxAsksTheSameQuestionsAsExit) {
 
 TEST_F(ColorSetCommandsTest, ResetAfterStoringAsksAndEmptiesEverything) {
     state.colorSet.pageCount = 5;
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("no"));
-    click(1069);
+    click(ids::main::kResetButton);
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSetChange)});
-    for (int id = 1058; id <= 1067; ++id)
+    for (int id : ids::main::kSetSwatches)
         EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
     EXPECT_EQ(state.colorSet.pageCount, 0);
     EXPECT_FALSE(state.colorSet.colorSetDirty);
@@ -301,16 +303,16 @@ void WithFileSizeLimit(rlim_t limit, F body) {
 TEST_F(ColorSetCommandsTest, AFullDiskKeepsTheOldFileAndTheUnsavedState) {
     const QString file = path(QStringLiteral("set.txt"));
     prompts.answer(file);
-    click(1056);
+    click(ids::main::kSaveButton);
     const QByteArray before = FileBytes(file);
     const QByteArray settingsBefore = settings();
 
     typeCode(QStringLiteral("#FF0000"));
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.clear();
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(file);
-    WithFileSizeLimit(200, [&] { click(1056); });
+    WithFileSizeLimit(200, [&] { click(ids::main::kSaveButton); });
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave, Tell(kCannotSave)}));
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_EQ(settings(), settingsBefore);
@@ -322,11 +324,11 @@ TEST_F(ColorSetCommandsTest, AFullDiskKeepsTheOldFileAndTheUnsavedState) {
 }
 
 TEST_F(ColorSetCommandsTest, AFailedSaveOnExitKeepsTheWindowOpenAndTheSetUnsaved) {
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("yes"));  // update the file
     prompts.answer(QStringLiteral("yes"));  // keep the scheme data
     prompts.answer(folder.path());          // a folder in place of the file
-    click(1);
+    click(ids::main::kExitButton);
     EXPECT_EQ(prompts.asked(),
               (QStringList{Ask(kUpdateAfterSetChange), Ask(kKeepScheme), kSave, Tell(kCannotSave)}));
     EXPECT_TRUE(window->isVisible());
@@ -335,7 +337,7 @@ TEST_F(ColorSetCommandsTest, AFailedSaveOnExitKeepsTheWindowOpenAndTheSetUnsaved
 
 TEST_F(ColorSetCommandsTest, SaveIntoAMissingFolderFailsWithTheMessage) {
     prompts.answer(path(QStringLiteral("no/such/folder/set.txt")));
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked(), (QStringList{kSave, Tell(kCannotSave)}));
     EXPECT_EQ(state.colorSetPath, QString());
 }
@@ -347,10 +349,10 @@ namespace chromavo {
 namespace {
 
 TEST_F(ColorSetCommandsTest, ADeviceInPlaceOfTheFileIsRefusedAndLeftAlone) {
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QStringLiteral("/dev/full"));
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked(), (QStringList{Ask(kKeepSchemeAfterChange), kSave, Tell(kCannotSave)}));
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
@@ -366,15 +368,15 @@ namespace {
 
 // The file dialogs start in the current file's folder; without a file they start where the user last was.
 TEST_F(ColorSetCommandsTest, FileDialogsStartInTheCurrentFilesFolder) {
-    click(1056);
+    click(ids::main::kSaveButton);
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("colours")));
     const QString file = path(QStringLiteral("colours/set.txt"));
     WriteBytes(file, ColorSetBytes({1, 2, 3}, 2));
     prompts.answer(file);
-    click(1057);
-    click(1056);
-    click(1068);
-    click(1057);
+    click(ids::main::kLoadButton);
+    click(ids::main::kSaveButton);
+    click(ids::main::kSaveComplementButton);
+    click(ids::main::kLoadButton);
     window->ExportPalette();
     window->ImportPalette();
     EXPECT_EQ(prompts.folders(),
@@ -393,12 +395,12 @@ TEST_F(ColorSetCommandsTest, TheFileLabelKeepsTheFileNameOfALongPath) {
     const QString file = path(deep + QStringLiteral("/春の配色.txt"));
     WriteBytes(file, ColorSetBytes({1, 2, 3}, 1));
     prompts.answer(file);
-    click(1057);
-    const QString shown = label(1035);
+    click(ids::main::kLoadButton);
+    const QString shown = label(ids::main::kFileLabel);
     EXPECT_TRUE(shown.endsWith(QStringLiteral("春の配色.txt"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("/"))) << shown.toStdString();
-    EXPECT_EQ(control<QLabel>(1035)->toolTip(), file);
+    EXPECT_EQ(control<QLabel>(ids::main::kFileLabel)->toolTip(), file);
 }
 
 }  // namespace
@@ -437,7 +439,7 @@ TEST_F(ColorSetCommandsTest, PaletteImportOfTwelveColoursSaysSo) {
         (QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "
                                     "*.txt);;Adobe スウォッチ交換ファイル(*.ase)"),
                      QStringLiteral("tell: 12 色のうち最初の 10 色を使いました。")}));
-    EXPECT_EQ(pixel(1067), QColor(100, 0, 0));
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[9]), QColor(100, 0, 0));
     EXPECT_TRUE(state.colorSet.colorSetDirty);
 }
 

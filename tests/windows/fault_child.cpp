@@ -7,14 +7,15 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/application.h"
-#include "app/dialog_builder.h"
+#include "checker/scheme_checker.h"
 #include "colour/conversions.h"
 #include "document/color_set_file.h"
 #include "editor/main_window.h"
-#include "scheme/scheme_checker.h"
+#include "resources/control_ids.h"
 #include "scripted_prompts.h"
+#include "ui/app_state.h"
+#include "ui/application_setup.h"
+#include "ui/dialog_builder.h"
 
 using namespace chromavo;
 
@@ -47,7 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The program's own set-up makes a file-size limit a failed save; without it, the limit kills the
     // process half way through a write, as a crash or a power loss would.
-    SetUpApplication(app);
+    setUpApplication(app);
     if (!qEnvironmentVariableIsSet("FAULT_IGNORE_XFSZ"))
         std::signal(SIGXFSZ, SIG_DFL);
     if (argc != 3)
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
 
     if (mode == QLatin1String("colorset") || mode == QLatin1String("complement") ||
         mode == QLatin1String("settings")) {
-        CMyDlg window(state, prompts);
+        MainWindow window(state, prompts);
         state.colorSet = BigSet(shade, 100);
         state.colorSet.colorSetDirty = true;
         if (mode == QLatin1String("settings")) {
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
             prompts.answer(QStringLiteral("yes"));
             prompts.answer(folder + (mode == QLatin1String("colorset") ? QStringLiteral("set.txt")
                                                                        : QStringLiteral("complement.txt")));
-            const int id = mode == QLatin1String("colorset") ? 1056 : 1068;
+            const int id =
+                mode == QLatin1String("colorset") ? ids::main::kSaveButton : ids::main::kSaveComplementButton;
             ControlById<QPushButton>(&window, id)->click();
         }
         Print(QStringLiteral("dirty %1").arg(state.colorSet.colorSetDirty));
@@ -83,13 +85,13 @@ int main(int argc, char* argv[]) {
     } else {
         // A run paints every page, so the report's set is kept shorter.
         state.colorSet = BigSet(shade, mode == QLatin1String("report") ? 24 : 100);
-        Arrange checker(state, prompts);
+        SchemeChecker checker(state, prompts);
         checker.OnInitDialog();
         checker.show();
         QApplication::processEvents();
         if (mode == QLatin1String("report")) {
             checker.setRunWaitObserver([](int) {});
-            ControlById<QAbstractButton>(&checker, 1126)->click();
+            ControlById<QAbstractButton>(&checker, ids::checker::kDataBox)->click();
             checker.runSlideshow();
         } else {
             prompts.answer(folder + QStringLiteral("page.jpg"));

@@ -11,6 +11,7 @@
 
 #include "document/color_set_file.h"
 #include "main_window_fixture.h"
+#include "resources/control_ids.h"
 
 namespace chromavo {
 namespace {
@@ -47,7 +48,7 @@ protected:
         good = path(QStringLiteral("good.txt"));
         Write(good, SetBytes(2, {10, 20, 30}));
         prompts.answer(good);
-        click(1057);
+        click(ids::main::kLoadButton);
         prompts.clear();
     }
     QString good;
@@ -71,11 +72,11 @@ TEST_P(HostileLoadTest, RefusedAtOnceKeepingTheSet) {
     const QString hostile = GetParam().make(folder.path());
     ASSERT_FALSE(hostile.isEmpty());
     prompts.answer(hostile);
-    click(1057);
+    click(ids::main::kLoadButton);
     EXPECT_EQ(prompts.asked(), (QStringList{kOpenDialog, GetParam().message}));
     EXPECT_EQ(state.colorSetPath, good);
     EXPECT_EQ(state.colorSet.pageCount, 2);
-    EXPECT_EQ(pixel(1058), QColor(10, 20, 30));
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[0]), QColor(10, 20, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,10 +118,10 @@ TEST_F(HostileFilesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
     ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link).constData()), 0);
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kOtherUser, kOtherGroup), 0);
 
-    click(1036);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(link);
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked().last(), kCannotSave);
     EXPECT_EQ(FileBytes(victim), QByteArray("root's own\n"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -133,7 +134,7 @@ TEST_F(HostileFilesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
     prompts.clear();
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(mine);
-    click(1056);
+    click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked().size(), 2);
     EXPECT_TRUE(QFileInfo(mine).isSymLink());
     EXPECT_EQ(FileBytes(target), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
@@ -148,11 +149,11 @@ TEST_F(HostileFilesTest, ASavedFileKeepsItsOwnerGroupAndMode) {
     ASSERT_EQ(::chown(QFile::encodeName(file).constData(), kOtherUser, kOtherGroup), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
     prompts.answer(file);
-    click(1057);
-    click(1036);
+    click(ids::main::kLoadButton);
+    click(ids::main::kStoreButtons[0]);
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(file);
-    click(1056);
+    click(ids::main::kSaveButton);
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
     EXPECT_EQ(after.st_uid, kOtherUser);
@@ -175,7 +176,7 @@ TEST_F(HostileFilesTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QStringLiteral("no"));
     prompts.answer(QString());
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked(),
               (QStringList{QStringLiteral("ask: 「配色データ」変更? \n\nファイルを更新しますか？"), question,
                            kSaveDialog}));
@@ -189,7 +190,7 @@ TEST_F(HostileFilesTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QStringLiteral("no"));
     prompts.answer(other);
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(FileBytes(good), theirs);
     EXPECT_EQ(FileBytes(other), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
     EXPECT_EQ(state.colorSetPath, other);
@@ -200,12 +201,12 @@ TEST_F(HostileFilesTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
     prompts.clear();
     prompts.answer(QStringLiteral("yes"));
     prompts.answer(QStringLiteral("yes"));
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked().size(), 2);
     EXPECT_EQ(FileBytes(other), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
     prompts.clear();
     prompts.answer(QStringLiteral("yes"));
-    click(1070);
+    click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked(),
               QStringList{QStringLiteral("ask: 「配色データ」変更? \n\nファイルを更新しますか？")});
 }

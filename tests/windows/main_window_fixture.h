@@ -8,12 +8,13 @@
 #include <QTest>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/capture_slider.h"
-#include "app/dialog_builder.h"
 #include "editor/main_window.h"
 #include "qt_printers.h"
+#include "resources/control_ids.h"
 #include "scripted_prompts.h"
+#include "ui/app_state.h"
+#include "ui/capture_slider.h"
+#include "ui/dialog_builder.h"
 #include "window_helpers.h"
 
 namespace chromavo::testing {
@@ -29,8 +30,8 @@ protected:
         state.outputFolder = state.programFolder;
         state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
         prepare();
-        window = std::make_unique<CMyDlg>(state, prompts);
-        window->setSchemeCheckerRunner([this](CMyDlg&) { runChecker(); });
+        window = std::make_unique<MainWindow>(state, prompts);
+        window->setSchemeCheckerRunner([this](MainWindow&) { runChecker(); });
         window->OnInitDialog();
         startUpAsked = prompts.asked();
         prompts.clear();
@@ -59,7 +60,7 @@ protected:
         return c;
     }
     CaptureSlider* slider(int id) { return control<CaptureSlider>(id); }
-    QLineEdit* webCode() { return control<QLineEdit>(1136); }
+    QLineEdit* webCode() { return control<QLineEdit>(ids::main::kWebCode); }
     void click(int id) { QTest::mouseClick(control<QPushButton>(id), Qt::LeftButton); }
     QString label(int id) { return LabelText(window.get(), id); }
     QColor pixel(int id) { return CentrePixel(window.get(), control<QWidget>(id)); }
@@ -67,13 +68,13 @@ protected:
     // Labels R, G, B, H, S, B, Y, U, V, L, a, b as the window shows them.
     QStringList channelLabels() {
         QStringList texts;
-        for (int id : {1002, 1003, 1004, 1012, 1013, 1014, 1026, 1027, 1028, 1021, 1023, 1025})
-            texts << label(id);
+        for (const ChannelControls& c : kChannelControls)
+            texts << label(c.labelId);
         return texts;
     }
     QList<int> sliderPositions() {
         QList<int> positions;
-        for (const auto& c : kMainChannels)
+        for (const ChannelControls& c : kChannelControls)
             positions << slider(c.sliderId)->value();
         return positions;
     }
@@ -86,7 +87,7 @@ protected:
     QTemporaryDir folder;
     AppState state;
     ScriptedPrompts prompts;
-    std::unique_ptr<CMyDlg> window;
+    std::unique_ptr<MainWindow> window;
     QStringList startUpAsked;
     int checkerRuns = 0;
     QList<int> checkerPages;

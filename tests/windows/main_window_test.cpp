@@ -11,14 +11,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/app_state.h"
-#include "app/capture_slider.h"
-#include "app/dialog_builder.h"
-#include "app/swatch.h"
 #include "editor/main_window.h"
 #include "main_window_fixture.h"
 #include "qt_printers.h"
+#include "resources/control_ids.h"
 #include "scripted_prompts.h"
+#include "ui/app_state.h"
+#include "ui/capture_slider.h"
+#include "ui/dialog_builder.h"
+#include "ui/swatch.h"
 #include "window_helpers.h"
 
 namespace chromavo {
@@ -38,14 +39,14 @@ TEST_F(MainWindowTest, StartColourShowsEveryValue) {
     EXPECT_EQ(channelLabels(), (QStringList{"142", "174", "236", "220", " 40", " 93", "172", "164", "107",
                                             " 71", "  4", "-34"}));
     EXPECT_EQ(sliderPositions(), (QList<int>{142, 174, 236, 220, 80, 185, 172, 164, 107, 71, 4, -34}));
-    EXPECT_EQ(label(1030), QStringLiteral("(R=236, G=204, B=142)"));
-    EXPECT_EQ(label(1032), QStringLiteral("(R=118, G=102, B= 71)"));
+    EXPECT_EQ(label(ids::main::kComplementLabel), QStringLiteral("(R=236, G=204, B=142)"));
+    EXPECT_EQ(label(ids::main::kDarkComplementLabel), QStringLiteral("(R=118, G=102, B= 71)"));
     EXPECT_EQ(webCode()->text(), QStringLiteral("#8EAEEC"));
-    EXPECT_EQ(label(1035), QString());
-    EXPECT_EQ(pixel(1000), QColor(142, 174, 236));
-    EXPECT_EQ(pixel(1029), QColor(236, 204, 142));
-    EXPECT_EQ(pixel(1031), QColor(118, 102, 71));
-    for (int id = 1058; id <= 1067; ++id)
+    EXPECT_EQ(label(ids::main::kFileLabel), QString());
+    EXPECT_EQ(pixel(ids::main::kMainSwatch), QColor(142, 174, 236));
+    EXPECT_EQ(pixel(ids::main::kComplementSwatch), QColor(236, 204, 142));
+    EXPECT_EQ(pixel(ids::main::kDarkComplementSwatch), QColor(118, 102, 71));
+    for (int id : ids::main::kSetSwatches)
         EXPECT_EQ(pixel(id), QColor(Qt::white)) << id;
 }
 
@@ -53,9 +54,9 @@ TEST_F(MainWindowTest, SliderRangesFollowTheirModels) {
     const QList<QPair<int, int>> expected{{0, 255}, {0, 255}, {0, 255}, {0, 360}, {0, 200},    {0, 200},
                                           {0, 255}, {0, 255}, {0, 255}, {0, 100}, {-156, 156}, {-156, 156}};
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
-        CaptureSlider* s = slider(kMainChannels[i].sliderId);
+        CaptureSlider* s = slider(kChannelControls[i].sliderId);
         EXPECT_EQ(qMakePair(s->minimum(), s->maximum()), expected[static_cast<int>(i)])
-            << kMainChannels[i].sliderId;
+            << kChannelControls[i].sliderId;
         EXPECT_EQ(s->pageStep(), 1);
         EXPECT_EQ(s->tickPosition(), QSlider::NoTicks);
         EXPECT_EQ(s->orientation(), Qt::Horizontal);
@@ -71,25 +72,33 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
         QWidget* w = control<QWidget>(c.id);
         EXPECT_EQ(w->geometry(), units.toPixels(c.x, c.y, c.width, c.height)) << c.id;
     }
-    EXPECT_EQ(control<QPushButton>(1069)->text(), QStringLiteral("記\n憶\nの\n初\n期\n化"));
-    EXPECT_EQ(control<QPushButton>(1070)->text(), QStringLiteral("配\n色\nの\n確\n認"));
-    EXPECT_EQ(control<QPushButton>(1)->text(), QStringLiteral("終了"));
-    EXPECT_EQ(control<QPushButton>(1052)->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QPushButton>(ids::main::kResetButton)->text(),
+              QStringLiteral("記\n憶\nの\n初\n期\n化"));
+    EXPECT_EQ(control<QPushButton>(ids::main::kSchemeCheckerButton)->text(),
+              QStringLiteral("配\n色\nの\n確\n認"));
+    EXPECT_EQ(control<QPushButton>(ids::main::kExitButton)->text(), QStringLiteral("終了"));
+    EXPECT_EQ(control<QPushButton>(ids::main::kStoreButtons[9])->text(), QStringLiteral("10"));
     EXPECT_EQ(QFontInfo(window->font()).family(), QStringLiteral("IPAPGothic"));
 }
 
 TEST_F(MainWindowTest, TabVisitsSlidersThenButtonsButNotTheCodeField) {
     QList<int> order;
-    slider(1006)->setFocus();
+    slider(ids::main::kRedSlider)->setFocus();
     for (int i = 0; i < 40; ++i) {
         QWidget* w = QApplication::focusWidget();
         order << w->objectName().toInt();
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    const QList<int> expected{1006, 1008, 1005, 1010, 1011, 1015, 1007, 1016, 1018, 1020,
-                              1022, 1024, 1034, 1033, 1056, 1057, 1036, 1038, 1040, 1042,
-                              1044, 1046, 1048, 1050, 1051, 1052, 1037, 1039, 1041, 1043,
-                              1045, 1047, 1049, 1053, 1054, 1055, 1,    1068, 1069, 1070};
+    using namespace ids::main;
+    QList<int> expected{kRedSlider,        kGreenSlider,      kBlueSlider, kHueSlider,
+                        kSaturationSlider, kBrightnessSlider, kYSlider,    kUSlider,
+                        kVSlider,          kLSlider,          kASlider,    kLabBSlider,
+                        kSwitchButton,     kHelpButton,       kSaveButton, kLoadButton};
+    for (int id : kStoreButtons)
+        expected << id;
+    for (int id : kRecallButtons)
+        expected << id;
+    expected << kExitButton << kSaveComplementButton << kResetButton << kSchemeCheckerButton;
     EXPECT_EQ(order, expected);
 }
 
@@ -116,7 +125,7 @@ TEST_P(SliderReleaseTest, ReleaseUpdatesEveryLabel) {
     const MainColor& m = state.mainColor;
     // After any release the main colour is the whole numbers of its web code.
     EXPECT_EQ(m.rgb, (ColorTriple{double(m.rgbInt[0]), double(m.rgbInt[1]), double(m.rgbInt[2])}));
-    EXPECT_EQ(pixel(1000), QColor(m.rgbInt[0], m.rgbInt[1], m.rgbInt[2]));
+    EXPECT_EQ(pixel(ids::main::kMainSwatch), QColor(m.rgbInt[0], m.rgbInt[1], m.rgbInt[2]));
     EXPECT_EQ(sliderPositions()[0], m.rgbInt[0]);
 }
 
@@ -125,36 +134,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // From the start colour, H released at 220 gives (142, 173.33, 236), whose code rounds G to 173.
         ReleaseCase{"HueAt220",
-                    1010,
+                    ids::main::kHueSlider,
                     220,
                     "#8EADEC",
                     {"142", "173", "236", "220", " 40", " 93", "171", "165", "107", " 71", "  5", "-34"}},
         // Hue 360 is hue 0: the colour of hue 0 at the same saturation and brightness; H then reads 0.
         ReleaseCase{"HueAt360",
-                    1010,
+                    ids::main::kHueSlider,
                     360,
                     "#EC8E8E",
                     {"236", "142", "142", "  0", " 40", " 93", "170", "112", "175", " 69", " 35", " 15"}},
         ReleaseCase{"RedAt0",
-                    1006,
+                    ids::main::kRedSlider,
                     0,
                     "#00AEEC",
                     {"  0", "174", "236", "196", "100", " 93", "129", "188", " 36", " 67", "-16", "-41"}},
         // Lab far outside the RGB gamut is clipped channel by channel.
         ReleaseCase{"LabAAt156",
-                    1022,
+                    ids::main::kASlider,
                     156,
                     "#FF00F1",
                     {"255", "  0", "241", "303", "100", "100", "104", "205", "236", " 60", " 96", "-55"}},
         ReleaseCase{"YAt0",
-                    1007,
+                    ids::main::kYSlider,
                     0,
                     "#000341",
                     {"  0", "  3", " 65", "237", "100", " 25", "  9", "160", "121", "  3", " 23", "-37"}}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, DraggingChangesNothingUntilTheButtonIsReleased) {
-    CaptureSlider* red = slider(1006);
+    CaptureSlider* red = slider(ids::main::kRedSlider);
     const QStringList before = channelLabels();
     const int reached = DragSliderTowards(red, 100, /*release=*/false);
     ASSERT_LE(reached, 100);
@@ -163,22 +172,22 @@ TEST_F(MainWindowTest, DraggingChangesNothingUntilTheButtonIsReleased) {
     EXPECT_EQ(webCode()->text(), QStringLiteral("#8EAEEC"));
     QTest::mouseRelease(red, Qt::LeftButton, Qt::NoModifier, red->mapFromGlobal(QCursor::pos()));
     EXPECT_EQ(red->value(), reached);
-    EXPECT_EQ(label(1002), QString::asprintf("%3d", reached));
+    EXPECT_EQ(label(ids::main::kRedLabel), QString::asprintf("%3d", reached));
     EXPECT_EQ(state.mainColor.rgb.x, reached);
 }
 
 TEST_F(MainWindowTest, ClickBesideTheThumbStepsOnceAndUpdates) {
-    ClickBesideThumb(slider(1006), /*before=*/true);
-    EXPECT_EQ(label(1002), QStringLiteral("141"));
+    ClickBesideThumb(slider(ids::main::kRedSlider), /*before=*/true);
+    EXPECT_EQ(label(ids::main::kRedLabel), QStringLiteral("141"));
     EXPECT_EQ(webCode()->text(), QStringLiteral("#8DAEEC"));
-    ClickBesideThumb(slider(1020), /*before=*/false);
-    EXPECT_EQ(label(1021), QStringLiteral(" 72"));
+    ClickBesideThumb(slider(ids::main::kLSlider), /*before=*/false);
+    EXPECT_EQ(label(ids::main::kLLabel), QStringLiteral(" 72"));
 }
 
 // Only the end of a mouse interaction applies a value; the keyboard and the wheel neither store nor move the
 // thumb, so the thumb never shows a value the colour does not have. Tab still passes through in order.
 TEST_F(MainWindowTest, KeysAndWheelNeitherStoreNorMoveTheThumb) {
-    CaptureSlider* red = slider(1006);
+    CaptureSlider* red = slider(ids::main::kRedSlider);
     const QStringList before = channelLabels();
     red->setFocus();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
@@ -195,24 +204,24 @@ TEST_F(MainWindowTest, KeysAndWheelNeitherStoreNorMoveTheThumb) {
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
 
     QTest::keyClick(red, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), slider(1008));
+    EXPECT_EQ(QApplication::focusWidget(), slider(ids::main::kGreenSlider));
 }
 
 TEST_F(MainWindowTest, HueOfAGreyStaysPut) {
     typeCode(QStringLiteral("#808080"));
-    ReleaseSliderAt(slider(1010), 100);
+    ReleaseSliderAt(slider(ids::main::kHueSlider), 100);
     EXPECT_EQ(webCode()->text(), QStringLiteral("#808080"));
-    EXPECT_EQ(slider(1010)->value(), 0);
-    EXPECT_EQ(label(1012), QStringLiteral("  0"));
+    EXPECT_EQ(slider(ids::main::kHueSlider)->value(), 0);
+    EXPECT_EQ(label(ids::main::kHueLabel), QStringLiteral("  0"));
 }
 
 TEST_F(MainWindowTest, OddSaturationLandsOnTheRecomputedStep) {
-    ReleaseSliderAt(slider(1011), 101);
+    ReleaseSliderAt(slider(ids::main::kSaturationSlider), 101);
     // S 50.5% at the start colour's hue and brightness gives (117, 157, 236) once rounded, which reads back
     // as 50.42% and puts the thumb on 101.
     EXPECT_EQ(webCode()->text(), QStringLiteral("#759DEC"));
-    EXPECT_EQ(label(1013), QStringLiteral(" 50"));
-    EXPECT_EQ(slider(1011)->value(), 101);
+    EXPECT_EQ(label(ids::main::kSaturationLabel), QStringLiteral(" 50"));
+    EXPECT_EQ(slider(ids::main::kSaturationSlider)->value(), 101);
 }
 
 struct TypedCode {
@@ -241,11 +250,11 @@ TEST_P(WebCodeTest, TypedCodeSetsTheMainColourOrIsIgnored) {
     EXPECT_EQ(webCode()->text(), typed.left(7));
     if (GetParam().accepted) {
         EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
-        EXPECT_EQ(label(1002), QStringLiteral("142"));
-        EXPECT_EQ(pixel(1000), QColor(142, 174, 236));
+        EXPECT_EQ(label(ids::main::kRedLabel), QStringLiteral("142"));
+        EXPECT_EQ(pixel(ids::main::kMainSwatch), QColor(142, 174, 236));
     } else {
         EXPECT_EQ(state.mainColor.rgb, (ColorTriple{16, 32, 48}));
-        EXPECT_EQ(label(1002), QStringLiteral(" 16"));
+        EXPECT_EQ(label(ids::main::kRedLabel), QStringLiteral(" 16"));
     }
 }
 
@@ -265,29 +274,29 @@ TEST_F(MainWindowTest, DeletingACharacterChangesNothing) {
 }
 
 TEST_F(MainWindowTest, StoreRecallAndSwitch) {
-    click(1040);  // store into set colour 3
+    click(ids::main::kStoreButtons[2]);  // store into set colour 3
     EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_EQ(state.colorSet.setColors[2], (ColorTriple{142, 174, 236}));
     EXPECT_NEAR(state.colorSet.setColorHue[2], 219.574468, 5e-7);
-    EXPECT_EQ(pixel(1060), QColor(142, 174, 236));
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[2]), QColor(142, 174, 236));
 
-    click(1034);  // 主色切替
+    click(ids::main::kSwitchButton);  // 主色切替
     EXPECT_EQ(webCode()->text(), QStringLiteral("#ECCC8E"));
-    EXPECT_EQ(label(1030), QStringLiteral("(R=142, G=174, B=236)"));
-    click(1034);
+    EXPECT_EQ(label(ids::main::kComplementLabel), QStringLiteral("(R=142, G=174, B=236)"));
+    click(ids::main::kSwitchButton);
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
 
-    click(1036);  // store into 1 while white stays in 2
-    click(1039);  // recall 2: white after start
+    click(ids::main::kStoreButtons[0]);   // store into 1 while white stays in 2
+    click(ids::main::kRecallButtons[1]);  // recall 2: white after start
     EXPECT_EQ(webCode()->text(), QStringLiteral("#FFFFFF"));
-    EXPECT_EQ(label(1012), QStringLiteral("  0"));
-    click(1041);  // recall 3
-    EXPECT_EQ(label(1004), QStringLiteral("236"));
+    EXPECT_EQ(label(ids::main::kHueLabel), QStringLiteral("  0"));
+    click(ids::main::kRecallButtons[2]);  // recall 3
+    EXPECT_EQ(label(ids::main::kBlueLabel), QStringLiteral("236"));
 }
 
 TEST_F(MainWindowTest, StoringTheSameColourStillMarksTheSetChanged) {
-    click(1037);  // recall white from 1
-    click(1036);  // store it back
+    click(ids::main::kRecallButtons[0]);  // recall white from 1
+    click(ids::main::kStoreButtons[0]);   // store it back
     EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_EQ(state.colorSet.setColorHue[0], 0.0);
 }
@@ -295,31 +304,32 @@ TEST_F(MainWindowTest, StoringTheSameColourStillMarksTheSetChanged) {
 TEST_F(MainWindowTest, FractionalSetColourPaintsTruncatedAndRecallsRounded) {
     state.colorSet.setColors[7] = {127.9, 0.4, 254.5};
     window->RefreshView();
-    EXPECT_EQ(pixel(1065), QColor(127, 0, 254));
-    click(1053);  // recall 8
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[7]), QColor(127, 0, 254));
+    click(ids::main::kRecallButtons[7]);  // recall 8
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{128, 0, 255}));
     EXPECT_EQ(webCode()->text(), QStringLiteral("#8000FF"));
-    EXPECT_EQ(pixel(1000), QColor(128, 0, 255));
+    EXPECT_EQ(pixel(ids::main::kMainSwatch), QColor(128, 0, 255));
 }
 
 TEST_F(MainWindowTest, RecallOfAColourWithTheSameCodeStillRounds) {
     // The field already holds #8EAEEC; recalling (142.3, 174, 236) writes the same text.
     state.colorSet.setColors[0] = {142.3, 174, 236};
-    click(1037);
+    click(ids::main::kRecallButtons[0]);
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
 }
 
 TEST_F(MainWindowTest, SwitchingAGreyKeepsIt) {
     typeCode(QStringLiteral("#646464"));
-    click(1034);
+    click(ids::main::kSwitchButton);
     EXPECT_EQ(webCode()->text(), QStringLiteral("#646464"));
-    click(1044);  // store the grey into 5
+    click(ids::main::kStoreButtons[4]);  // store the grey into 5
     EXPECT_EQ(state.colorSet.setColorHue[4], 0.0);
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeDoNothing) {
-    for (QWidget* target : {static_cast<QWidget*>(webCode()), static_cast<QWidget*>(slider(1006)),
-                            static_cast<QWidget*>(control<QPushButton>(1))}) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(webCode()), static_cast<QWidget*>(slider(ids::main::kRedSlider)),
+          static_cast<QWidget*>(control<QPushButton>(ids::main::kExitButton))}) {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         QTest::keyClick(target, Qt::Key_Enter);

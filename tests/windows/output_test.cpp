@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "checker_fixture.h"
+#include "resources/control_ids.h"
 
 namespace chromavo {
 namespace {
@@ -43,7 +44,7 @@ void ExpectClose(const QColor& seen, const QColor& expected, int tolerance, cons
 class OutputTest : public CheckerTest {
 protected:
     QString out(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
-    QPushButton* runButton() { return control<QPushButton>(1124); }
+    QPushButton* runButton() { return control<QPushButton>(ids::checker::kRunButton); }
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 };
 
@@ -51,7 +52,7 @@ TEST_F(OutputTest, SavedPictureIsTheWindowAsAJpegAndOnTheClipboard) {
     open(SampleSet(2));
     const QString path = out(QStringLiteral("page.jpg"));
     prompts.answer(path);
-    click(1093);
+    click(ids::checker::kSavePicture);
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("save: 画像ファイル(*.jpg) .jpg")});
     const QByteArray jpeg = FileBytes(path);
     ASSERT_FALSE(jpeg.isEmpty());
@@ -77,19 +78,20 @@ TEST_F(OutputTest, SavedPictureIsTheWindowAsAJpegAndOnTheClipboard) {
     EXPECT_EQ(decoded.size(), checker->size());
     // The pair's left swatch is red, the right one blue; the trio's centre is green (upright picture).
     const auto at = [&](int id) { return decoded.pixelColor(control<QWidget>(id)->geometry().center()); };
-    ExpectClose(at(1070), QColor(255, 0, 0), 6, "S2L");
-    ExpectClose(at(1088), QColor(0, 0, 255), 6, "S2R");
-    ExpectClose(at(1074), QColor(0, 255, 0), 6, "S3C");
+    ExpectClose(at(ids::checker::kPreviews[0]), QColor(255, 0, 0), 6, "S2L");
+    ExpectClose(at(ids::checker::kPreviews[1]), QColor(0, 0, 255), 6, "S2R");
+    ExpectClose(at(ids::checker::kPreviews[3]), QColor(0, 255, 0), 6, "S3C");
 
     const QImage clip = QApplication::clipboard()->image();
     EXPECT_EQ(clip.size(), checker->size());
-    EXPECT_EQ(clip.pixelColor(control<QWidget>(1070)->geometry().center()), QColor(255, 0, 0));
+    EXPECT_EQ(clip.pixelColor(control<QWidget>(ids::checker::kPreviews[0])->geometry().center()),
+              QColor(255, 0, 0));
 }
 
 TEST_F(OutputTest, CancelledDialogLeavesThePictureOnTheClipboardOnly) {
     open(SampleSet(1));
     QApplication::clipboard()->clear();
-    click(1093);
+    click(ids::checker::kSavePicture);
     EXPECT_TRUE(files().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->image().size(), checker->size());
     EXPECT_EQ(prompts.asked().size(), 1);
@@ -98,14 +100,14 @@ TEST_F(OutputTest, CancelledDialogLeavesThePictureOnTheClipboardOnly) {
 TEST_F(OutputTest, PictureThatCannotBeWrittenSaysSo) {
     open(SampleSet(1));
     prompts.answer(out(QStringLiteral("missing/folder/page.jpg")));
-    click(1093);
+    click(ids::checker::kSavePicture);
     EXPECT_EQ(prompts.asked().value(1), QStringLiteral("tell: Error storing JPEG file"));
 }
 
 TEST_F(OutputTest, NoSchemeDataNoRun) {
     open(SampleSet(0));
-    click(1125);
-    click(1124);
+    click(ids::checker::kJpgBox);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: 配色データがありません。")});
     EXPECT_TRUE(files().isEmpty());
 }
@@ -115,15 +117,15 @@ TEST_F(OutputTest, RunWritesAPicturePerPageFromThePageOnDisplay) {
     set.currentPage = 1;
     open(std::move(set));
     state.colorSet.schemeEdited = true;
-    click(1125);  // JPG出力
-    click(1124);
+    click(ids::checker::kJpgBox);  // JPG出力
+    click(ids::checker::kRunButton);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("配色_2.jpg"), QStringLiteral("配色_3.jpg"),
                                     QStringLiteral("配色_4.jpg")}));
     // A tenth of a second after each page that was written.
     EXPECT_EQ(runWaits, (QList<int>{100, 100, 100}));
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: JPGファイルの出力が完了しました。")});
     EXPECT_EQ(page(), 2);
-    EXPECT_EQ(text(1131), QStringLiteral("2"));
+    EXPECT_EQ(text(ids::checker::kPageField), QStringLiteral("2"));
     EXPECT_TRUE(state.colorSet.schemeEdited);
     EXPECT_EQ(runButton()->text(), QStringLiteral("実行"));
     // Each picture shows its own page's number in the page field.
@@ -163,8 +165,8 @@ TEST_P(ReportTest, ReportInTheChosenNotation) {
     const ReportCase& c = GetParam();
     open(SampleSet(2));
     click(c.notationButton);
-    click(1126);  // データ
-    click(1124);
+    click(ids::checker::kDataBox);  // データ
+    click(ids::checker::kRunButton);
     EXPECT_EQ(FileBytes(out(QString::fromUtf8(c.file))), ExpectedReport(c.pairLine, c.trioLine, 2));
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: 「配色データ」の出力が完了しました。")});
 }
@@ -172,11 +174,14 @@ TEST_P(ReportTest, ReportInTheChosenNotation) {
 INSTANTIATE_TEST_SUITE_P(
     Notations, ReportTest,
     ::testing::Values(
-        ReportCase{"Hsb", 1123, "配色データ_HSB.txt", "S2L : HSB(  0, 100, 100), S2R : HSB(240, 100, 100)",
+        ReportCase{"Hsb", ids::checker::kHsbRadio, "配色データ_HSB.txt",
+                   "S2L : HSB(  0, 100, 100), S2R : HSB(240, 100, 100)",
                    "S3L : HSB( 60, 100, 100), S3C : HSB(120, 100, 100), S3R : HSB(180, 100, 100)"},
-        ReportCase{"Rgb", 1122, "配色データ_RGB.txt", "S2L : RGB(255,   0,   0), S2R : RGB(  0,   0, 255)",
+        ReportCase{"Rgb", ids::checker::kRgbRadio, "配色データ_RGB.txt",
+                   "S2L : RGB(255,   0,   0), S2R : RGB(  0,   0, 255)",
                    "S3L : RGB(255, 255,   0), S3C : RGB(  0, 255,   0), S3R : RGB(  0, 255, 255)"},
-        ReportCase{"Web", 1137, "配色データ_Web.txt", "S2L : Web( #FF0000 ), S2R : Web( #0000FF )",
+        ReportCase{"Web", ids::checker::kWebRadio, "配色データ_Web.txt",
+                   "S2L : Web( #FF0000 ), S2R : Web( #0000FF )",
                    "S3L : Web( #FFFF00 ), S3C : Web( #00FF00 ), S3R : Web( #00FFFF )"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
@@ -185,11 +190,11 @@ TEST_F(OutputTest, EmptyPositionWithBrightnessIsReportedAsItsGrey) {
     set.pages[0].slotColor[S2R] = 0;
     set.pages[0].fineAdjust[S2R] = {0, 0, 50};
     open(std::move(set));
-    EXPECT_EQ(pixel(1088), QColor(Qt::black));
-    click(1122);
-    click(1125);
-    click(1126);
-    click(1124);
+    EXPECT_EQ(pixel(ids::checker::kPreviews[1]), QColor(Qt::black));
+    click(ids::checker::kRgbRadio);
+    click(ids::checker::kJpgBox);
+    click(ids::checker::kDataBox);
+    click(ids::checker::kRunButton);
     const QByteArray report = FileBytes(out(QStringLiteral("配色データ_RGB.txt")));
     EXPECT_TRUE(report.contains("S2L : RGB(255,   0,   0), S2R : RGB(128, 128, 128)\r\n"))
         << report.toStdString();
@@ -199,13 +204,13 @@ TEST_F(OutputTest, EmptyPositionWithBrightnessIsReportedAsItsGrey) {
 
 TEST_F(OutputTest, TextsTypedBeforeTheRunStayOnTheirPage) {
     open(SampleSet(3));
-    typeInto(1103, QStringLiteral("改"));
+    typeInto(ids::checker::kPageTitle, QStringLiteral("改"));
     const bool edited = state.colorSet.schemeEdited;
-    click(1126);
-    click(1124);
+    click(ids::checker::kDataBox);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(state.colorSet.pages[0].pageTitle, Bytes("題名1改"));
     EXPECT_EQ(state.colorSet.pages[1].pageTitle, Bytes("題名2"));
-    EXPECT_EQ(text(1103), QStringLiteral("題名1改"));
+    EXPECT_EQ(text(ids::checker::kPageTitle), QStringLiteral("題名1改"));
     EXPECT_EQ(state.colorSet.schemeEdited, edited);
     EXPECT_TRUE(FileBytes(out(QStringLiteral("配色データ_HSB.txt")))
                     .contains(QByteArray::fromStdString(Bytes("題名1改"))));
@@ -213,18 +218,18 @@ TEST_F(OutputTest, TextsTypedBeforeTheRunStayOnTheirPage) {
 
 TEST_F(OutputTest, StopEndsTheRunAfterTheCurrentPageAndSaysNothing) {
     open(SampleSet(3));
-    click(1125);
-    click(1126);
+    click(ids::checker::kJpgBox);
+    click(ids::checker::kDataBox);
     QStringList captionsDuringRun;
     int pageDuringRun = 0;
     // During the first wait: the other controls take no input, then 停止 is pressed.
     QTimer::singleShot(0, checker.get(), [&] {
         captionsDuringRun << runButton()->text();
-        click(1097);
+        click(ids::checker::kPageForward);
         pageDuringRun = page();
-        click(1124);
+        click(ids::checker::kRunButton);
     });
-    click(1124);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(captionsDuringRun, QStringList{QStringLiteral("停止")});
     EXPECT_EQ(pageDuringRun, 1);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("配色_1.jpg"), QStringLiteral("配色データ_HSB.txt")}));
@@ -246,7 +251,7 @@ TEST_F(OutputTest, PlainSlideshowWaitsThenEndsWithoutAMessage) {
             pagesSeen << page();
     });
     watch.start(0);
-    click(1124);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(pagesSeen, QList<int>{3});
     EXPECT_EQ(runWaits, QList<int>{3000});
     EXPECT_TRUE(prompts.asked().isEmpty());
@@ -256,9 +261,9 @@ TEST_F(OutputTest, PlainSlideshowWaitsThenEndsWithoutAMessage) {
 TEST_F(OutputTest, ReportThatCannotBeCreatedStopsTheRunBeforeItStarts) {
     open(SampleSet(2));
     state.outputFolder = out(QStringLiteral("gone/"));
-    click(1125);
-    click(1126);
-    click(1124);
+    click(ids::checker::kJpgBox);
+    click(ids::checker::kDataBox);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: ファイルが保存できません。")});
     EXPECT_TRUE(files().isEmpty());
 }
@@ -272,7 +277,7 @@ namespace {
 TEST_F(OutputTest, PictureOntoADeviceIsRefused) {
     open(SampleSet(1));
     prompts.answer(QStringLiteral("/dev/full"));
-    click(1093);
+    click(ids::checker::kSavePicture);
     EXPECT_EQ(prompts.asked().value(1), QStringLiteral("tell: Error storing JPEG file"));
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
@@ -288,9 +293,9 @@ TEST_F(OutputTest, ARunWithUnwrittenPicturesSaysHowManyAndWhere) {
     open(SampleSet(3));
     // A folder in place of the second page's picture.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("配色_2.jpg")));
-    click(1125);
-    click(1126);
-    click(1124);
+    click(ids::checker::kJpgBox);
+    click(ids::checker::kDataBox);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(prompts.asked(),
               (QStringList{QStringLiteral("tell: Error storing JPEG file"),
                            QStringLiteral("tell: 出力できなかったファイルがあります（1 件）。\n"
@@ -305,8 +310,8 @@ TEST_F(OutputTest, OutputOutsideTheProgramFolderIsNamed) {
     open(SampleSet(2));
     QTemporaryDir data;
     state.outputFolder = data.path() + QLatin1Char('/');
-    click(1126);
-    click(1124);
+    click(ids::checker::kDataBox);
+    click(ids::checker::kRunButton);
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: 「配色データ」の出力が完了しました。\n") +
                                            state.outputFolder});
     EXPECT_TRUE(QFileInfo(state.outputFolder + QStringLiteral("配色データ_HSB.txt")).isFile());

@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "document/color_set_commands.h"
+#include "checker/scheme_checker.h"
 #include "document/color_set_file.h"
+#include "editor/color_set_commands.h"
 #include "main_window_fixture.h"
-#include "scheme/scheme_checker.h"
+#include "resources/control_ids.h"
 
 namespace chromavo {
 namespace {
@@ -72,9 +73,9 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         // The real checker, run modally over the main window as the program does.
-        window->setSchemeCheckerRunner([this](CMyDlg& w) {
+        window->setSchemeCheckerRunner([this](MainWindow& w) {
             ++checkerRuns;
-            Arrange checker(w.state(), w.prompts(), &w);
+            SchemeChecker checker(w.state(), w.prompts(), &w);
             checker.run();
         });
         ColorSet start;
@@ -93,16 +94,16 @@ protected:
         const FlowCase& c = GetParam();
         if (c.fromFile) {
             prompts.answer(path(QStringLiteral("start.txt")));
-            click(1057);
+            click(ids::main::kLoadButton);
         }
         if (c.change == Change::SchemeData || c.change == Change::Both) {
             // A scheme edit kept unsaved at the checker's close.
             testing::ModalHelper editor([this](QWidget* w) { return editInChecker(w, /*turnPage=*/false); });
             prompts.answer(QStringLiteral("no"));
-            click(1070);
+            click(ids::main::kSchemeCheckerButton);
         }
         if (c.change == Change::SetColours || c.change == Change::Both)
-            click(1036);
+            click(ids::main::kStoreButtons[0]);
         ASSERT_TRUE(prompts.allAnswered());
         prompts.clear();
         checkerRuns = 0;
@@ -118,32 +119,32 @@ protected:
     // In the checker: choose colour 3 for the pair's left position, optionally turn to the next page, then
     // leave with 起動画面.
     bool editInChecker(QWidget* modal, bool turnPage) {
-        auto* checker = qobject_cast<Arrange*>(modal);
+        auto* checker = qobject_cast<SchemeChecker*>(modal);
         if (!checker)
             return false;
-        testing::ChooseComboItem(ControlById<QComboBox>(checker, 1071), 3);
+        testing::ChooseComboItem(ControlById<QComboBox>(checker, ids::checker::kColourCombos[0]), 3);
         if (turnPage)
-            QTest::mouseClick(ControlById<QPushButton>(checker, 1097), Qt::LeftButton);
-        QTest::mouseClick(ControlById<QPushButton>(checker, 1), Qt::LeftButton);
+            QTest::mouseClick(ControlById<QPushButton>(checker, ids::checker::kPageForward), Qt::LeftButton);
+        QTest::mouseClick(ControlById<QPushButton>(checker, ids::main::kExitButton), Qt::LeftButton);
         return true;
     }
 
     void runCommand(Command command) {
         switch (command) {
             case Command::Save:
-                click(1056);
+                click(ids::main::kSaveButton);
                 break;
             case Command::SaveComplement:
-                click(1068);
+                click(ids::main::kSaveComplementButton);
                 break;
             case Command::Load:
-                click(1057);
+                click(ids::main::kLoadButton);
                 break;
             case Command::Reset:
-                click(1069);
+                click(ids::main::kResetButton);
                 break;
             case Command::Exit:
-                click(1);
+                click(ids::main::kExitButton);
                 break;
             case Command::CloseRequest:
                 // The close box and Alt+F4 both reach the window as the window system's close request.
@@ -152,7 +153,7 @@ protected:
             case Command::Checker: {
                 testing::ModalHelper editor(
                     [this](QWidget* w) { return editInChecker(w, /*turnPage=*/true); });
-                click(1070);
+                click(ids::main::kSchemeCheckerButton);
                 break;
             }
         }

@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/prompts.h"
 #include "qt_printers.h"
+#include "ui/prompts.h"
 #include "window_helpers.h"
 
 namespace chromavo {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 namespace chromavo::testing {
 

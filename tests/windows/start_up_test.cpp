@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "document/color_set_commands.h"
 #include "document/color_set_file.h"
+#include "editor/color_set_commands.h"
 #include "main_window_fixture.h"
+#include "resources/control_ids.h"
 
 namespace chromavo {
 namespace {
@@ -78,9 +79,9 @@ TEST_P(StartUpTest, GreetsLoadsAndRemembers) {
         EXPECT_EQ(checkerPages.value(0), c.currentPage);
     }
     EXPECT_EQ(state.colorSet.pageCount, c.setLoaded ? 5 : 0);
-    EXPECT_EQ(pixel(1058), c.setLoaded ? QColor(10, 20, 30) : QColor(Qt::white));
+    EXPECT_EQ(pixel(ids::main::kSetSwatches[0]), c.setLoaded ? QColor(10, 20, 30) : QColor(Qt::white));
     // Loading a set at start leaves the main colour alone.
-    EXPECT_EQ(label(1002), QStringLiteral("142"));
+    EXPECT_EQ(label(ids::main::kRedLabel), QStringLiteral("142"));
 }
 
 const QString kWarn = QStringLiteral("warn: ");

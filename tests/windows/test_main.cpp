@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/application.h"
+#include "ui/application_setup.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
         qunsetenv(name);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    chromavo::SetUpApplication(app);
+    chromavo::setUpApplication(app);
     return RUN_ALL_TESTS();
 }

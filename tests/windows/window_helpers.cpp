@@ -8,7 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "app/dialog_builder.h"
+#include "ui/dialog_builder.h"
 
 namespace chromavo::testing {
 

@@ -1,4 +1,4 @@
-#include "editor/main_color.h"
+#include "colour/main_color.h"
 
 #include <optional>
 

@@ -5,11 +5,12 @@
 #include <QString>
 #include <QWidget>
 
-class QEvent;
-
+#include "resources/control_ids.h"
 #include "resources/dialog_template.h"
 
+class QButtonGroup;
 class QDialog;
+class QEvent;
 
 namespace chromavo {
 
@@ -33,7 +34,8 @@ private:
 };
 
 // Makes the template's controls as children of `dialog`, in tab order, each named by its id in decimal,
-// and gives the dialog the template's caption, fixed client size and a frame with a close box only.
+// and gives the dialog the template's caption, fixed client size and a frame with a close box only. Each
+// group of radio buttons gets a button group, found by the id of its first button.
 void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate);
 
 // Whether the event is a key press of Enter or Escape on `window` or one of its controls: the program's
@@ -45,5 +47,8 @@ template <class T>
 T* ControlById(const QWidget* dialog, int id) {
     return dialog->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
+
+// The button group of the radios whose first button has the given id, or nullptr.
+QButtonGroup* ButtonGroupById(const QWidget* dialog, int firstId);
 
 }  // namespace chromavo

@@ -1,4 +1,4 @@
-#include "app/capture_slider.h"
+#include "ui/capture_slider.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

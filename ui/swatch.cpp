@@ -1,4 +1,4 @@
-#include "app/swatch.h"
+#include "ui/swatch.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "scheme/scheme_checker.h"
+#include "checker/scheme_checker.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -15,44 +15,35 @@
 #include <QToolTip>
 #include <QValidator>
 
-#include "app/app_state.h"
-#include "app/capture_slider.h"
-#include "app/dialog_builder.h"
-#include "app/prompts.h"
-#include "app/swatch.h"
 #include "colour/device_color.h"
-#include "document/color_set_commands.h"
 #include "document/cp932.h"
-#include "document/file_access.h"
 #include "output/report_writer.h"
-#include "output/window_picture.h"
 #include "scheme/page_field.h"
+#include "ui/app_state.h"
+#include "ui/capture_slider.h"
+#include "ui/dialog_builder.h"
+#include "ui/file_access.h"
+#include "ui/messages.h"
+#include "ui/prompts.h"
+#include "ui/swatch.h"
+#include "ui/window_picture.h"
 
 namespace chromavo {
 
 namespace {
 
-constexpr std::array<int, 5> kComboIds{1071, 1089, 1090, 1092, 1091};
-constexpr std::array<int, 5> kPreviewIds{1070, 1088, 1072, 1074, 1073};
-constexpr std::array<int, 5> kCoordLabelIds{1094, 1095, 1096, 1114, 1121};
-constexpr std::array<int, 3> kHueDifferenceIds{1085, 1086, 1087};
-constexpr std::array<int, 4> kTextIds{1100, 1101, 1102, 1103};
-constexpr std::array<int, 3> kAdjustSliderIds{1111, 1112, 1113};
-constexpr std::array<int, 3> kAdjustLabelIds{1118, 1119, 1120};
-constexpr std::array<int, 10> kAdjustControlIds{1110, 1111, 1112, 1113, 1115, 1116, 1117, 1118, 1119, 1120};
-constexpr int kFirstSetSwatchId = 1058;
-constexpr int kFirstHueLabelId = 1075;
-constexpr int kClearId = 1110;
-constexpr int kPageForwardId = 1097;
-constexpr int kPageBackId = 1098;
-constexpr int kPageFieldId = 1131;
-constexpr int kPageCountId = 1130;
-constexpr int kPageCaptionId = 1132;
-constexpr int kJpgBoxId = 1125;
-constexpr int kDataBoxId = 1126;
-constexpr int kOkId = 1;
-constexpr int kSavePictureId = 1093;
-constexpr int kRunId = 1124;
+namespace checker = ids::checker;
+
+// The set's author and title, then the page's author and title.
+constexpr std::array<int, 4> kTextIds{checker::kSetAuthor, checker::kSetTitle, checker::kPageAuthor,
+                                      checker::kPageTitle};
+
+// The controls that only work while a position is chosen for fine adjustment.
+constexpr std::array<int, 10> kAdjustControlIds{checker::kClearButton,       checker::kAdjustSliders[0],
+                                                checker::kAdjustSliders[1],  checker::kAdjustSliders[2],
+                                                checker::kAdjustCaptions[0], checker::kAdjustCaptions[1],
+                                                checker::kAdjustCaptions[2], checker::kAdjustLabels[0],
+                                                checker::kAdjustLabels[1],   checker::kAdjustLabels[2]};
 
 const QString kNotAnInteger = QStringLiteral("整数を入力してください。");
 const QString kPageOutOfRange = QStringLiteral("0 から 101 までの整数を入力してください。");
@@ -184,45 +175,45 @@ std::size_t Index(int i) {
 
 }  // namespace
 
-Arrange::Arrange(AppState& state, Prompts& prompts, QWidget* parent)
+SchemeChecker::SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_work(state.schemeWork) {
     BuildDialog(this, SchemeCheckerTemplate());
 
     for (std::size_t p = 0; p < 5; ++p) {
-        m_combos[p] = ControlById<QComboBox>(this, kComboIds[p]);
-        m_previews[p] = ControlById<Swatch>(this, kPreviewIds[p]);
-        m_coordLabels[p] = ControlById<QLabel>(this, kCoordLabelIds[p]);
+        m_combos[p] = ControlById<QComboBox>(this, checker::kColourCombos[p]);
+        m_previews[p] = ControlById<Swatch>(this, checker::kPreviews[p]);
+        m_coordLabels[p] = ControlById<QLabel>(this, checker::kCoordinateLabels[p]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        m_hueDifferenceLabels[i] = ControlById<QLabel>(this, kHueDifferenceIds[i]);
-        m_adjustSliders[i] = ControlById<CaptureSlider>(this, kAdjustSliderIds[i]);
-        m_adjustLabels[i] = ControlById<QLabel>(this, kAdjustLabelIds[i]);
+        m_hueDifferenceLabels[i] = ControlById<QLabel>(this, checker::kHueDifferences[i]);
+        m_adjustSliders[i] = ControlById<CaptureSlider>(this, checker::kAdjustSliders[i]);
+        m_adjustLabels[i] = ControlById<QLabel>(this, checker::kAdjustLabels[i]);
     }
     for (std::size_t i = 0; i < 10; ++i) {
-        m_setSwatches[i] = ControlById<Swatch>(this, kFirstSetSwatchId + static_cast<int>(i));
-        m_hueLabels[i] = ControlById<QLabel>(this, kFirstHueLabelId + static_cast<int>(i));
+        m_setSwatches[i] = ControlById<Swatch>(this, checker::kSetSwatches[i]);
+        m_hueLabels[i] = ControlById<QLabel>(this, checker::kHueLabels[i]);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         m_texts[i].edit = ControlById<QLineEdit>(this, kTextIds[i]);
         m_texts[i].edit->setValidator(new Cp932Validator(m_texts[i].edit));
     }
-    m_pageField = ControlById<QLineEdit>(this, kPageFieldId);
-    m_pageCountLabel = ControlById<QLabel>(this, kPageCountId);
-    m_adjustGroup = findChild<QButtonGroup*>(QStringLiteral("group1104"));
-    m_coordGroup = findChild<QButtonGroup*>(QStringLiteral("group1123"));
-    m_jpgBox = ControlById<QCheckBox>(this, kJpgBoxId);
-    m_dataBox = ControlById<QCheckBox>(this, kDataBoxId);
-    m_runButton = ControlById<QPushButton>(this, kRunId);
+    m_pageField = ControlById<QLineEdit>(this, checker::kPageField);
+    m_pageCountLabel = ControlById<QLabel>(this, checker::kPageCount);
+    m_adjustGroup = ButtonGroupById(this, checker::kAdjustGroup);
+    m_coordGroup = ButtonGroupById(this, checker::kNotationGroup);
+    m_jpgBox = ControlById<QCheckBox>(this, checker::kJpgBox);
+    m_dataBox = ControlById<QCheckBox>(this, checker::kDataBox);
+    m_runButton = ControlById<QPushButton>(this, checker::kRunButton);
 
     qApp->installEventFilter(this);
     connectHandlers();
 }
 
-Arrange::~Arrange() {
+SchemeChecker::~SchemeChecker() {
     qApp->removeEventFilter(this);
 }
 
-void Arrange::connectHandlers() {
+void SchemeChecker::connectHandlers() {
     for (std::size_t p = 0; p < 5; ++p) {
         connect(m_combos[p], &QComboBox::activated, this, [this, p] { OnColorChosen(static_cast<int>(p)); });
     }
@@ -235,28 +226,29 @@ void Arrange::connectHandlers() {
         connect(m_adjustSliders[i], &CaptureSlider::captureReleased, this,
                 [this, i] { OnAdjustSliderReleased(static_cast<int>(i)); });
     }
-    connect(ControlById<QPushButton>(this, kClearId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, checker::kClearButton), &QPushButton::clicked, this,
             [this] { OnClearAdjustment(); });
-    connect(ControlById<QPushButton>(this, kPageForwardId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, checker::kPageForward), &QPushButton::clicked, this,
             [this] { OnPageForward(); });
-    connect(ControlById<QPushButton>(this, kPageBackId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, checker::kPageBack), &QPushButton::clicked, this,
             [this] { OnPageBack(); });
     connect(m_pageField, &QLineEdit::textChanged, this, [this] { OnPageFieldChanged(); });
-    connect(ControlById<QPushButton>(this, kOkId), &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(ControlById<QPushButton>(this, kSavePictureId), &QPushButton::clicked, this,
+    connect(ControlById<QPushButton>(this, checker::kLeaveButton), &QPushButton::clicked, this,
+            [this] { OnOK(); });
+    connect(ControlById<QPushButton>(this, checker::kSavePicture), &QPushButton::clicked, this,
             [this] { saveWindowPicture(); });
     connect(m_runButton, &QPushButton::clicked, this, [this] { OnRunClicked(); });
     connect(m_jpgBox, &QCheckBox::clicked, this, [this] { readControls(); });
     connect(m_dataBox, &QCheckBox::clicked, this, [this] { readControls(); });
 }
 
-void Arrange::run() {
+void SchemeChecker::run() {
     OnInitDialog();
     if (!m_state.colorSet.schemeRefreshRun)
         exec();
 }
 
-void Arrange::OnInitDialog() {
+void SchemeChecker::OnInitDialog() {
     ColorSet& set = m_state.colorSet;
     writeControls();
 
@@ -285,7 +277,7 @@ void Arrange::OnInitDialog() {
     m_work.clear();
 
     showTexts(true, true);
-    ControlById<QLabel>(this, kPageCaptionId)->setText(QStringLiteral("表示中/全ページ"));
+    ControlById<QLabel>(this, checker::kPageCaption)->setText(QStringLiteral("表示中/全ページ"));
 
     // Re-derive every page's adjustments against the present set colours.
     set.schemeEdited = false;
@@ -301,7 +293,7 @@ void Arrange::OnInitDialog() {
     set.schemeEdited = edited;
 }
 
-bool Arrange::readControls() {
+bool SchemeChecker::readControls() {
     m_fineAdjustSlot = m_adjustGroup->checkedId();
     for (TextField& field : m_texts) {
         const QString text = field.edit->text();
@@ -331,7 +323,7 @@ bool Arrange::readControls() {
     return false;
 }
 
-void Arrange::writeControls() {
+void SchemeChecker::writeControls() {
     m_exchanging = true;
     if (QAbstractButton* b = m_adjustGroup->button(m_fineAdjustSlot))
         b->setChecked(true);
@@ -347,7 +339,7 @@ void Arrange::writeControls() {
     m_exchanging = false;
 }
 
-void Arrange::OnColorChosen(int slot) {
+void SchemeChecker::OnColorChosen(int slot) {
     ColorSet& set = m_state.colorSet;
     const int v = m_combos[Index(slot)]->currentIndex();
     m_work.shownColors[Index(slot)] = v;
@@ -358,7 +350,7 @@ void Arrange::OnColorChosen(int slot) {
     paintChecker();
 }
 
-void Arrange::OnTextChanged() {
+void SchemeChecker::OnTextChanged() {
     if (m_exchanging)
         return;
     readControls();
@@ -366,12 +358,12 @@ void Arrange::OnTextChanged() {
     m_state.textsPending = true;
 }
 
-void Arrange::OnCoordModeChosen() {
+void SchemeChecker::OnCoordModeChosen() {
     readControls();
     invalidate();
 }
 
-void Arrange::OnAdjustSlotChosen() {
+void SchemeChecker::OnAdjustSlotChosen() {
     readControls();
     if (m_fineAdjustSlot <= 0) {
         enableAdjustControls(false);
@@ -386,7 +378,7 @@ void Arrange::OnAdjustSlotChosen() {
     paintChecker();
 }
 
-void Arrange::OnAdjustSliderReleased(int which) {
+void SchemeChecker::OnAdjustSliderReleased(int which) {
     if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5)
         return;
     ColorSet& set = m_state.colorSet;
@@ -402,7 +394,7 @@ void Arrange::OnAdjustSliderReleased(int which) {
     invalidate();
 }
 
-void Arrange::OnClearAdjustment() {
+void SchemeChecker::OnClearAdjustment() {
     if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5)
         return;
     ColorSet& set = m_state.colorSet;
@@ -411,7 +403,7 @@ void Arrange::OnClearAdjustment() {
     invalidate();
 }
 
-void Arrange::OnPageForward() {
+void SchemeChecker::OnPageForward() {
     const ColorSet& set = m_state.colorSet;
     int n = set.currentPage + 1;
     if (n >= kMaxPages)
@@ -421,7 +413,7 @@ void Arrange::OnPageForward() {
     showPage(n);
 }
 
-void Arrange::OnPageBack() {
+void SchemeChecker::OnPageBack() {
     int n = m_state.colorSet.currentPage - 1;
     if (n < 0)
         n = 0;
@@ -429,7 +421,7 @@ void Arrange::OnPageBack() {
 }
 
 // The page-forward and page-back steps with the page given; the run over the pages uses it too.
-void Arrange::showPage(int page) {
+void SchemeChecker::showPage(int page) {
     ColorSet& set = m_state.colorSet;
     const bool edited = set.schemeEdited;
     storePendingTexts();
@@ -441,7 +433,7 @@ void Arrange::showPage(int page) {
     m_state.textsPending = false;
 }
 
-void Arrange::OnPageFieldChanged() {
+void SchemeChecker::OnPageFieldChanged() {
     if (m_exchanging)
         return;
     ColorSet& set = m_state.colorSet;
@@ -460,7 +452,7 @@ void Arrange::OnPageFieldChanged() {
     set.schemeEdited = edited;
 }
 
-void Arrange::OnOK() {
+void SchemeChecker::OnOK() {
     if (m_state.textsPending)
         storeTexts();
     if (!readControls())
@@ -469,7 +461,7 @@ void Arrange::OnOK() {
 }
 
 // The close box keeps typed text as 起動画面 does.
-void Arrange::closeEvent(QCloseEvent* event) {
+void SchemeChecker::closeEvent(QCloseEvent* event) {
     if (m_runInProgress) {
         event->ignore();
         return;
@@ -481,9 +473,9 @@ void Arrange::closeEvent(QCloseEvent* event) {
 }
 
 // Escape never closes the window.
-void Arrange::reject() {}
+void SchemeChecker::reject() {}
 
-bool Arrange::eventFilter(QObject* watched, QEvent* event) {
+bool SchemeChecker::eventFilter(QObject* watched, QEvent* event) {
     if (blocksInputDuringRun(watched, event))
         return true;
     if (IsEnterOrEscapeFor(this, watched, event))
@@ -491,7 +483,7 @@ bool Arrange::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void Arrange::paintChecker() {
+void SchemeChecker::paintChecker() {
     ColorSet& set = m_state.colorSet;
     applyView(RecomputePage(set, m_work, m_fineAdjustSlot, m_coordMode));
     m_pageCountLabel->setText(QString::fromStdString(FormatPageCount(set.pageCount)));
@@ -519,7 +511,7 @@ void Arrange::paintChecker() {
     repaint();
 }
 
-void Arrange::applyView(const PageView& view) {
+void SchemeChecker::applyView(const PageView& view) {
     for (std::size_t p = 0; p < 5; ++p)
         m_coordLabels[p]->setText(QString::fromStdString(view.coordinateLabels[p]));
     for (std::size_t i = 0; i < 3; ++i) {
@@ -536,14 +528,14 @@ void Arrange::applyView(const PageView& view) {
     }
 }
 
-void Arrange::storePendingTexts() {
+void SchemeChecker::storePendingTexts() {
     if (!m_state.textsPending)
         return;
     storeTexts();
     m_state.textsPending = false;
 }
 
-void Arrange::storeTexts() {
+void SchemeChecker::storeTexts() {
     ColorSet& set = m_state.colorSet;
     SchemePage& page = set.pages[Index(set.currentPage)];
     set.setAuthor = CutText(m_texts[0].bytes);
@@ -552,7 +544,7 @@ void Arrange::storeTexts() {
     page.pageTitle = CutText(m_texts[3].bytes);
 }
 
-void Arrange::showTexts(bool setTexts, bool pageTexts) {
+void SchemeChecker::showTexts(bool setTexts, bool pageTexts) {
     const ColorSet& set = m_state.colorSet;
     const SchemePage& page = set.pages[Index(set.currentPage)];
     if (setTexts) {
@@ -565,7 +557,7 @@ void Arrange::showTexts(bool setTexts, bool pageTexts) {
     }
 }
 
-void Arrange::setFieldText(TextField& field, const std::string& bytes) {
+void SchemeChecker::setFieldText(TextField& field, const std::string& bytes) {
     const QString text = ShowBytes(bytes);
     field.bytes = bytes;
     field.shown = text;
@@ -575,7 +567,7 @@ void Arrange::setFieldText(TextField& field, const std::string& bytes) {
 }
 
 // Writing the page field runs its rule, also when the text stays the same.
-void Arrange::writePageField(int number) {
+void SchemeChecker::writePageField(int number) {
     const QString text = QString::number(number);
     if (m_pageField->text() == text) {
         OnPageFieldChanged();
@@ -584,7 +576,7 @@ void Arrange::writePageField(int number) {
     }
 }
 
-void Arrange::invalidate() {
+void SchemeChecker::invalidate() {
     if (m_invalidated)
         return;
     m_invalidated = true;
@@ -595,7 +587,7 @@ void Arrange::invalidate() {
 }
 
 // While a run goes on, only its button takes input; the other controls keep their look for the pictures.
-bool Arrange::blocksInputDuringRun(QObject* watched, QEvent* event) const {
+bool SchemeChecker::blocksInputDuringRun(QObject* watched, QEvent* event) const {
     if (!m_runInProgress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
@@ -617,7 +609,7 @@ bool Arrange::blocksInputDuringRun(QObject* watched, QEvent* event) const {
     }
 }
 
-bool Arrange::saveWindowPicture() {
+bool SchemeChecker::saveWindowPicture() {
     // A picture taken during a run shows the button as it reads outside a run.
     const QString caption = m_runButton->text();
     m_runButton->setText(kRunCaption);
@@ -628,7 +620,7 @@ bool Arrange::saveWindowPicture() {
     return written != 0;
 }
 
-int Arrange::writeJpeg(const BmpImage& bmp) {
+int SchemeChecker::writeJpeg(const BmpImage& bmp) {
     QString path;
     if (m_runInProgress && m_jpgOutput) {
         path = RunPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
@@ -649,7 +641,7 @@ int Arrange::writeJpeg(const BmpImage& bmp) {
     return 0;
 }
 
-void Arrange::OnRunClicked() {
+void SchemeChecker::OnRunClicked() {
     if (m_runInProgress) {
         m_stopRequested = true;
         if (m_runWait)
@@ -659,7 +651,7 @@ void Arrange::OnRunClicked() {
     runSlideshow();
 }
 
-void Arrange::runSlideshow() {
+void SchemeChecker::runSlideshow() {
     ColorSet& set = m_state.colorSet;
     int delay = kPlainWait;
     const bool edited = set.schemeEdited;
@@ -712,7 +704,7 @@ void Arrange::runSlideshow() {
 
 // The end of a run that wrote files: done, or how many files could not be written. A folder other than the
 // program's (an installed copy writes into the user's data folder) is named, so the user finds the files.
-void Arrange::tellRunEnded(int notWritten) {
+void SchemeChecker::tellRunEnded(int notWritten) {
     QString done;
     QString subject;
     if (m_jpgOutput && m_dataOutput) {
@@ -739,7 +731,7 @@ void Arrange::tellRunEnded(int notWritten) {
 }
 
 // The window stays painted while it waits, and the stop button ends the wait at once.
-void Arrange::waitDuringRun(int milliseconds) {
+void SchemeChecker::waitDuringRun(int milliseconds) {
     if (m_stopRequested)
         return;
     if (m_waitObserver) {
@@ -753,7 +745,7 @@ void Arrange::waitDuringRun(int milliseconds) {
     m_runWait = nullptr;
 }
 
-void Arrange::enableAdjustControls(bool enable) {
+void SchemeChecker::enableAdjustControls(bool enable) {
     for (int id : kAdjustControlIds) {
         if (QWidget* w = ControlById<QWidget>(this, id))
             w->setEnabled(enable);

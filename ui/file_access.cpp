@@ -1,4 +1,4 @@
-#include "document/file_access.h"
+#include "ui/file_access.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "ui/app_state.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +38,13 @@ QString currentFileFolder(const AppState& state) {
     if (state.colorSetPath.isEmpty())
         return QString();
     return QFileInfo(state.colorSetPath).absolutePath();
+}
+
+QString findBesideProgram(const AppState& state, const QString& fileName) {
+    const QString beside = state.programFolder + fileName;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    return QStandardPaths::locate(QStandardPaths::AppDataLocation, fileName);
 }
 
 }  // namespace chromavo

@@ -94,9 +94,6 @@ extern const QString kWelcome;
 extern const QString kSetLoaded;
 // The remembered set was not found.
 extern const QString kSetNotFound;
-extern const QString kCannotSave;
-extern const QString kCannotOpen;
-extern const QString kNotChromavoData;
 extern const QString kColorSetFilter;
 // The set's file was changed by another program: overwrite it? ("%1" is the file's name)
 extern const QString kChangedOnDisk;

@@ -1,4 +1,4 @@
-#include "app/dialog_builder.h"
+#include "ui/dialog_builder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/capture_slider.h"
-#include "app/swatch.h"
+#include "ui/capture_slider.h"
+#include "ui/swatch.h"
 
 namespace chromavo {
 
 namespace {
+
+QString GroupName(int firstId) {
+    return QStringLiteral("group%1").arg(firstId);
+}
 
 // Windows' MulDiv: the product divided, rounded half away from zero.
 int MulDiv(int value, int numerator, int denominator) {
@@ -84,7 +88,7 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
             auto* radio = new QRadioButton(Caption(c), dialog);
             if (!radioGroup || (c.style & kGroupStart)) {
                 radioGroup = new QButtonGroup(dialog);
-                radioGroup->setObjectName(QStringLiteral("group%1").arg(c.id));
+                radioGroup->setObjectName(GroupName(c.id));
             }
             radioGroup->addButton(radio, radioGroup->buttons().size());
             return radio;
@@ -172,6 +176,10 @@ void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
     // Group boxes only frame the controls drawn over them.
     for (QWidget* box : groupBoxes)
         box->lower();
+}
+
+QButtonGroup* ButtonGroupById(const QWidget* dialog, int firstId) {
+    return dialog->findChild<QButtonGroup*>(GroupName(firstId), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace chromavo

@@ -25,11 +25,11 @@ class Prompts;
 class Swatch;
 
 // The scheme checker (配色の確認): one page of the colour set's schemes at a time.
-class Arrange : public QDialog {
+class SchemeChecker : public QDialog {
     Q_OBJECT
 public:
-    Arrange(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
-    ~Arrange() override;
+    SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    ~SchemeChecker() override;
 
     // Opens the window on the current page and runs it until it is left; during a refresh run it only
     // normalises the pages and is never shown.

@@ -1,12 +1,13 @@
-#include "document/color_set_commands.h"
+#include "editor/color_set_commands.h"
 
 #include <QFileInfo>
 
-#include "app/app_state.h"
-#include "app/prompts.h"
 #include "document/color_set_file.h"
-#include "document/file_access.h"
 #include "document/settings_file.h"
+#include "ui/app_state.h"
+#include "ui/file_access.h"
+#include "ui/messages.h"
+#include "ui/prompts.h"
 
 namespace chromavo {
 
@@ -33,9 +34,6 @@ const QString kSetNotFound = QStringLiteral(
     "「色セット」が見つかりません。\n\n「色セットの読込」を押して、インストールしたフォルダの「color-"
     "サンプル.txt」を選択して"
     "ください。");
-const QString kCannotSave = QStringLiteral("ファイルが保存できません。");
-const QString kCannotOpen = QStringLiteral("ファイルが開けません。");
-const QString kNotChromavoData = QStringLiteral("Chromavoのデータではありません。");
 const QString kColorSetFilter = QStringLiteral("主色セットファイル(*.txt)");
 const QString kChangedOnDisk =
     QStringLiteral("ファイル「%1」は他のプログラムによって変更されています。上書きしますか？");

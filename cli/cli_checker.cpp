@@ -1,4 +1,5 @@
-#include "app/cli_checker.h"
+#include "cli/cli_checker.h"
+#include "ui/application_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,15 +9,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/application.h"
-#include "app/cli_io.h"
-#include "app/dialog_builder.h"
-#include "app/prompts.h"
-#include "document/file_access.h"
+#include "checker/scheme_checker.h"
+#include "cli/cli_io.h"
 #include "output/report_writer.h"
-#include "output/window_picture.h"
-#include "scheme/scheme_checker.h"
+#include "ui/app_state.h"
+#include "ui/dialog_builder.h"
+#include "ui/file_access.h"
+#include "ui/prompts.h"
+#include "ui/window_picture.h"
 
 namespace chromavo::cli {
 
@@ -44,7 +44,7 @@ public:
         qInstallMessageHandler(QuietMessages);
         m_argv[0] = m_program.data();
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
-        SetUpApplication(*m_app);
+        setUpApplication(*m_app);
     }
 
 private:
@@ -60,7 +60,7 @@ struct Checker {
         state.colorSet.replaceContent(std::move(request.colorSet));
         // Written before the opening, as the settings' page is.
         state.colorSet.currentPage = request.pageNumber - 1;
-        arrange = std::make_unique<Arrange>(state, prompts);
+        arrange = std::make_unique<SchemeChecker>(state, prompts);
         arrange->OnInitDialog();
     }
 
@@ -68,7 +68,7 @@ struct Checker {
 
     AppState state;
     SilentPrompts prompts;
-    std::unique_ptr<Arrange> arrange;
+    std::unique_ptr<SchemeChecker> arrange;
 };
 
 void ProcessEvents() {
@@ -107,7 +107,7 @@ int RunReport(CheckerRequest request, const std::string& file, const char* progr
 int RunRender(CheckerRequest request, const std::string& file, const char* programPath) {
     CheckerApplication app(programPath);
     Checker checker(request);
-    Arrange& arrange = *checker.arrange;
+    SchemeChecker& arrange = *checker.arrange;
     arrange.show();
     ProcessEvents();
     checker.click(NotationButtonId(request.coordMode));

@@ -28,27 +28,27 @@ struct MainColor {
 // The twelve channels the main window edits, one slider and one value label each, in set-up order.
 enum class MainChannel { R, G, B, Hue, Saturation, Brightness, Y, U, V, L, A, LabB };
 
-struct MainChannelControls {
+// A channel and the range of its slider.
+struct MainChannelRange {
     MainChannel channel;
-    int sliderId;
-    int labelId;
     int minimum;
     int maximum;
 };
 
-inline constexpr std::array<MainChannelControls, 12> kMainChannels{{
-    {MainChannel::R, 1006, 1002, 0, 255},
-    {MainChannel::G, 1008, 1003, 0, 255},
-    {MainChannel::B, 1005, 1004, 0, 255},
-    {MainChannel::Hue, 1010, 1012, 0, 360},
-    {MainChannel::Saturation, 1011, 1013, 0, 200},
-    {MainChannel::Brightness, 1015, 1014, 0, 200},
-    {MainChannel::Y, 1007, 1026, 0, 255},
-    {MainChannel::U, 1016, 1027, 0, 255},
-    {MainChannel::V, 1018, 1028, 0, 255},
-    {MainChannel::L, 1020, 1021, 0, 100},
-    {MainChannel::A, 1022, 1023, -156, 156},
-    {MainChannel::LabB, 1024, 1025, -156, 156},
+// The twelve channels in the order the main window sets them up.
+inline constexpr std::array<MainChannelRange, 12> kMainChannels{{
+    {MainChannel::R, 0, 255},
+    {MainChannel::G, 0, 255},
+    {MainChannel::B, 0, 255},
+    {MainChannel::Hue, 0, 360},
+    {MainChannel::Saturation, 0, 200},
+    {MainChannel::Brightness, 0, 200},
+    {MainChannel::Y, 0, 255},
+    {MainChannel::U, 0, 255},
+    {MainChannel::V, 0, 255},
+    {MainChannel::L, 0, 100},
+    {MainChannel::A, -156, 156},
+    {MainChannel::LabB, -156, 156},
 }};
 
 // The integer a channel's value label shows.

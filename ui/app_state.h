@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "colour/conversions.h"
+#include "colour/main_color.h"
 #include "document/color_set.h"
 #include "document/file_io.h"
-#include "editor/main_color.h"
 #include "scheme/page_computation.h"
 
 namespace chromavo {
@@ -43,5 +43,9 @@ void SetProgramPaths(AppState& state, const QString& programFilePath);
 
 // The folder of the current colour-set file, where the file dialogs start; empty when there is none.
 QString currentFileFolder(const AppState& state);
+
+// A file shipped with the program (the help document, the sample colour set): beside the program, else in the
+// installed data folder; empty when neither has it.
+QString findBesideProgram(const AppState& state, const QString& fileName);
 
 }  // namespace chromavo

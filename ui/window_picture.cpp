@@ -1,9 +1,9 @@
-#include "output/window_picture.h"
+#include "ui/window_picture.h"
 
 #include <QSysInfo>
 #include <QWidget>
 
-#include "document/file_access.h"
+#include "ui/file_access.h"
 
 namespace chromavo {
 

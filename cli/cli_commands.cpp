@@ -1,4 +1,4 @@
-#include "app/cli_commands.h"
+#include "cli/cli_commands.h"
 
 #include <array>
 #include <charconv>
@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli_checker.h"
-#include "app/cli_io.h"
+#include "cli/cli_checker.h"
+#include "cli/cli_io.h"
 #include "colour/complements.h"
 #include "colour/conversions.h"
+#include "colour/main_color.h"
 #include "document/color_set_file.h"
 #include "document/cp932.h"
 #include "document/palette.h"
-#include "editor/main_color.h"
 #include "scheme/page_computation.h"
 
 #ifndef CHROMAVO_VERSION

@@ -1,11 +1,11 @@
-#include "app/cli_io.h"
+#include "cli/cli_io.h"
 
 #include <QFileInfo>
 #include <QString>
 #include <charconv>
 #include <cstdio>
 
-#include "document/file_access.h"
+#include "ui/file_access.h"
 
 namespace chromavo::cli {
 
