@@ -9,9 +9,9 @@
 namespace chromavo {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    BuildDialog(this, AboutBoxTemplate());
+    buildDialog(this, AboutBoxTemplate());
     setWindowIcon(programIcon());
-    auto* ok = ControlById<QPushButton>(this, ids::kEnd);
+    auto* ok = controlById<QPushButton>(this, ids::kEnd);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     if (auto* icon = findChild<QLabel*>(QStringLiteral("icon"))) {

@@ -26,14 +26,14 @@ Application::~Application() {
     m_window.reset();
 }
 
-bool Application::InitInstance(const QStringList& arguments, const QString& programFilePath,
+bool Application::initInstance(const QStringList& arguments, const QString& programFilePath,
                                const BusConnector& connectToBus) {
     std::string commandLine = arguments.mid(1).join(QLatin1Char(' ')).toStdString();
-    const AutomationSwitch automationSwitch = TakeAutomationSwitch(commandLine);
+    const AutomationSwitch automationSwitch = takeAutomationSwitch(commandLine);
     m_commandLine = QString::fromStdString(commandLine);
 
     QDBusConnection sessionBus{QString()};
-    if (automationSwitch != AutomationSwitch::kNone) {
+    if (automationSwitch != AutomationSwitch::None) {
         sessionBus = connectToBus();
         if (!sessionBus.isConnected()) {
             m_prompts.tell(nullptr, kAutomationStartFailed);
@@ -50,17 +50,17 @@ bool Application::InitInstance(const QStringList& arguments, const QString& prog
         AboutBox about(parent);
         about.exec();
     });
-    if (automationSwitch != AutomationSwitch::kNone) {
+    if (automationSwitch != AutomationSwitch::None) {
         m_automation = std::make_unique<AutomationServer>(sessionBus, *m_window);
         m_automation->registerRunning();
     } else {
-        WriteActivationFile(programFilePath);
+        writeActivationFile(programFilePath);
     }
     return true;
 }
 
-int Application::Run() {
-    m_window->OnInitDialog();
+int Application::run() {
+    m_window->onInitDialog();
     if (!m_window->hasEnded())
         m_window->exec();
     if (!m_window->hasEnded()) {

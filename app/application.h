@@ -28,12 +28,12 @@ public:
     // Start-up up to the main window's construction: the automation switch, the session bus (needed only with
     // a switch; without a bus the message that the automation library failed, and false: the process ends),
     // the automation server or the activation file. The state's paths must be set.
-    bool InitInstance(const QStringList& arguments, const QString& programFilePath,
+    bool initInstance(const QStringList& arguments, const QString& programFilePath,
                       const BusConnector& connectToBus);
 
     // The main window's initialisation and modal run; while it is only hidden for an automation object, waits
     // until it ends for good.
-    int Run();
+    int run();
 
     MainWindow* mainWindow() const { return m_window.get(); }
     AutomationServer* automation() const { return m_automation.get(); }

@@ -112,10 +112,10 @@ void AutomationServer::finalRelease() {
         m_mainWindow.show();
         return;
     }
-    m_mainWindow.EndByAutomation();
+    m_mainWindow.endByAutomation();
 }
 
-void WriteActivationFile(const QString& programFilePath) {
+void writeActivationFile(const QString& programFilePath) {
     // A line break or another control character in the path would change what the file says.
     for (QChar c : programFilePath) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
@@ -136,9 +136,9 @@ void WriteActivationFile(const QString& programFilePath) {
     const QString path = folder + QLatin1Char('/') + kAutomationService + QStringLiteral(".service");
     // A file that already says the same is left as it is, which spares a write to disk at every start.
     const std::string bytes = text.toStdString();
-    if (LoadFile(path).bytes == bytes)
+    if (loadFile(path).bytes == bytes)
         return;
-    SaveFileAtomically(path, bytes);
+    saveFile(path, bytes);
 }
 
 }  // namespace chromavo

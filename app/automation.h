@@ -65,6 +65,6 @@ private:
 // Writes the session bus's activation file for the program (My.Application.service in the user's
 // dbus-1/services folder), so that a controller can start it with the switch -Automation. Failures are
 // ignored; a path holding a control character is not written (stderr says so), the file stays as it was.
-void WriteActivationFile(const QString& programFilePath);
+void writeActivationFile(const QString& programFilePath);
 
 }  // namespace chromavo

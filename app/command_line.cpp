@@ -20,12 +20,12 @@ bool CutSwitch(std::string& text, std::string_view name) {
 
 }  // namespace
 
-AutomationSwitch TakeAutomationSwitch(std::string& commandLine) {
+AutomationSwitch takeAutomationSwitch(std::string& commandLine) {
     if (CutSwitch(commandLine, "Embedding"))
-        return AutomationSwitch::kEmbedding;
+        return AutomationSwitch::Embedding;
     if (CutSwitch(commandLine, "Automation"))
-        return AutomationSwitch::kAutomation;
-    return AutomationSwitch::kNone;
+        return AutomationSwitch::Automation;
+    return AutomationSwitch::None;
 }
 
 }  // namespace chromavo

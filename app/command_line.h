@@ -4,11 +4,11 @@
 
 namespace chromavo {
 
-enum class AutomationSwitch { kNone, kEmbedding, kAutomation };
+enum class AutomationSwitch { None, Embedding, Automation };
 
 // Looks in the command-line text for '-' or '/' followed directly by "Embedding" and, only when there is
 // none, by "Automation" (case-sensitive, as the start of what follows). The first switch found is cut out of
 // the text.
-AutomationSwitch TakeAutomationSwitch(std::string& commandLine);
+AutomationSwitch takeAutomationSwitch(std::string& commandLine);
 
 }  // namespace chromavo

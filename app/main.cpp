@@ -10,13 +10,13 @@ int main(int argc, char* argv[]) {
     chromavo::setUpApplication(app);
 
     chromavo::AppState state;
-    chromavo::SetProgramPaths(state, QApplication::applicationFilePath());
+    chromavo::setProgramPaths(state, QApplication::applicationFilePath());
     chromavo::DialogPrompts prompts(state.title);
 
     chromavo::Application chromavo(state, prompts);
-    if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
+    if (!chromavo.initInstance(QApplication::arguments(), QApplication::applicationFilePath(),
                                [] { return QDBusConnection::sessionBus(); })) {
         return 0;
     }
-    return chromavo.Run();
+    return chromavo.run();
 }

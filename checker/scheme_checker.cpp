@@ -79,7 +79,7 @@ public:
             {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}};
         for (const auto& [from, to] : kLookAlikes)
             input.replace(QChar(from), QChar(to));
-        const std::optional<std::string> bytes = Utf8ToCp932(input.toStdString());
+        const std::optional<std::string> bytes = utf8ToCp932(input.toStdString());
         if (bytes && bytes->size() <= kMaxTextBytes) {
             m_accepted = input;
             return Acceptable;
@@ -101,7 +101,7 @@ public:
             --suffix;
         const QString head = input.left(prefix);
         const QString tail = input.right(suffix);
-        const std::optional<std::string> kept = Utf8ToCp932(QString(head + tail).toStdString());
+        const std::optional<std::string> kept = utf8ToCp932(QString(head + tail).toStdString());
         if (!kept || kept->size() > kMaxTextBytes)
             return Invalid;
 
@@ -114,7 +114,7 @@ public:
             QString character(inserted[i]);
             if (inserted[i].isHighSurrogate() && i + 1 < inserted.size())
                 character += inserted[++i];
-            const std::optional<std::string> encoded = Utf8ToCp932(character.toStdString());
+            const std::optional<std::string> encoded = utf8ToCp932(character.toStdString());
             if (!encoded) {
                 unsupported = true;
             } else if (encoded->size() > room) {
@@ -155,7 +155,7 @@ private:
 
 // A text of the colour set as the edit shows it; bytes that are not code page 932 show as '?'.
 QString ShowBytes(const std::string& bytes) {
-    QString text = QString::fromStdString(Cp932ToUtf8Lossy(bytes));
+    QString text = QString::fromStdString(cp932ToUtf8Lossy(bytes));
     text.replace(QChar(0xFFFD), QLatin1Char('?'));
     return text;
 }
@@ -177,33 +177,33 @@ std::size_t Index(int i) {
 
 SchemeChecker::SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_work(state.schemeWork) {
-    BuildDialog(this, SchemeCheckerTemplate());
+    buildDialog(this, SchemeCheckerTemplate());
 
     for (std::size_t p = 0; p < 5; ++p) {
-        m_combos[p] = ControlById<QComboBox>(this, checker::kColourCombos[p]);
-        m_previews[p] = ControlById<Swatch>(this, checker::kPreviews[p]);
-        m_coordLabels[p] = ControlById<QLabel>(this, checker::kCoordinateLabels[p]);
+        m_combos[p] = controlById<QComboBox>(this, checker::kColourCombos[p]);
+        m_previews[p] = controlById<Swatch>(this, checker::kPreviews[p]);
+        m_coordLabels[p] = controlById<QLabel>(this, checker::kCoordinateLabels[p]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        m_hueDifferenceLabels[i] = ControlById<QLabel>(this, checker::kHueDifferences[i]);
-        m_adjustSliders[i] = ControlById<CaptureSlider>(this, checker::kAdjustSliders[i]);
-        m_adjustLabels[i] = ControlById<QLabel>(this, checker::kAdjustLabels[i]);
+        m_hueDifferenceLabels[i] = controlById<QLabel>(this, checker::kHueDifferences[i]);
+        m_adjustSliders[i] = controlById<CaptureSlider>(this, checker::kAdjustSliders[i]);
+        m_adjustLabels[i] = controlById<QLabel>(this, checker::kAdjustLabels[i]);
     }
     for (std::size_t i = 0; i < 10; ++i) {
-        m_setSwatches[i] = ControlById<Swatch>(this, checker::kSetSwatches[i]);
-        m_hueLabels[i] = ControlById<QLabel>(this, checker::kHueLabels[i]);
+        m_setSwatches[i] = controlById<Swatch>(this, checker::kSetSwatches[i]);
+        m_hueLabels[i] = controlById<QLabel>(this, checker::kHueLabels[i]);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        m_texts[i].edit = ControlById<QLineEdit>(this, kTextIds[i]);
+        m_texts[i].edit = controlById<QLineEdit>(this, kTextIds[i]);
         m_texts[i].edit->setValidator(new Cp932Validator(m_texts[i].edit));
     }
-    m_pageField = ControlById<QLineEdit>(this, checker::kPageField);
-    m_pageCountLabel = ControlById<QLabel>(this, checker::kPageCount);
-    m_adjustGroup = ButtonGroupById(this, checker::kAdjustGroup);
-    m_coordGroup = ButtonGroupById(this, checker::kNotationGroup);
-    m_jpgBox = ControlById<QCheckBox>(this, checker::kJpgBox);
-    m_dataBox = ControlById<QCheckBox>(this, checker::kDataBox);
-    m_runButton = ControlById<QPushButton>(this, checker::kRunButton);
+    m_pageField = controlById<QLineEdit>(this, checker::kPageField);
+    m_pageCountLabel = controlById<QLabel>(this, checker::kPageCount);
+    m_adjustGroup = buttonGroupById(this, checker::kAdjustGroup);
+    m_coordGroup = buttonGroupById(this, checker::kNotationGroup);
+    m_jpgBox = controlById<QCheckBox>(this, checker::kJpgBox);
+    m_dataBox = controlById<QCheckBox>(this, checker::kDataBox);
+    m_runButton = controlById<QPushButton>(this, checker::kRunButton);
 
     qApp->installEventFilter(this);
     connectHandlers();
@@ -215,40 +215,40 @@ SchemeChecker::~SchemeChecker() {
 
 void SchemeChecker::connectHandlers() {
     for (std::size_t p = 0; p < 5; ++p) {
-        connect(m_combos[p], &QComboBox::activated, this, [this, p] { OnColorChosen(static_cast<int>(p)); });
+        connect(m_combos[p], &QComboBox::activated, this, [this, p] { onColorChosen(static_cast<int>(p)); });
     }
     for (TextField& field : m_texts) {
-        connect(field.edit, &QLineEdit::textChanged, this, [this] { OnTextChanged(); });
+        connect(field.edit, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
     }
-    connect(m_coordGroup, &QButtonGroup::idClicked, this, [this] { OnCoordModeChosen(); });
-    connect(m_adjustGroup, &QButtonGroup::idClicked, this, [this] { OnAdjustSlotChosen(); });
+    connect(m_coordGroup, &QButtonGroup::idClicked, this, [this] { onCoordModeChosen(); });
+    connect(m_adjustGroup, &QButtonGroup::idClicked, this, [this] { onAdjustSlotChosen(); });
     for (std::size_t i = 0; i < 3; ++i) {
         connect(m_adjustSliders[i], &CaptureSlider::captureReleased, this,
-                [this, i] { OnAdjustSliderReleased(static_cast<int>(i)); });
+                [this, i] { onAdjustSliderReleased(static_cast<int>(i)); });
     }
-    connect(ControlById<QPushButton>(this, checker::kClearButton), &QPushButton::clicked, this,
-            [this] { OnClearAdjustment(); });
-    connect(ControlById<QPushButton>(this, checker::kPageForward), &QPushButton::clicked, this,
-            [this] { OnPageForward(); });
-    connect(ControlById<QPushButton>(this, checker::kPageBack), &QPushButton::clicked, this,
-            [this] { OnPageBack(); });
-    connect(m_pageField, &QLineEdit::textChanged, this, [this] { OnPageFieldChanged(); });
-    connect(ControlById<QPushButton>(this, checker::kLeaveButton), &QPushButton::clicked, this,
-            [this] { OnOK(); });
-    connect(ControlById<QPushButton>(this, checker::kSavePicture), &QPushButton::clicked, this,
+    connect(controlById<QPushButton>(this, checker::kClearButton), &QPushButton::clicked, this,
+            [this] { onClearAdjustment(); });
+    connect(controlById<QPushButton>(this, checker::kPageForward), &QPushButton::clicked, this,
+            [this] { onPageForward(); });
+    connect(controlById<QPushButton>(this, checker::kPageBack), &QPushButton::clicked, this,
+            [this] { onPageBack(); });
+    connect(m_pageField, &QLineEdit::textChanged, this, [this] { onPageFieldChanged(); });
+    connect(controlById<QPushButton>(this, checker::kLeaveButton), &QPushButton::clicked, this,
+            [this] { onOK(); });
+    connect(controlById<QPushButton>(this, checker::kSavePicture), &QPushButton::clicked, this,
             [this] { saveWindowPicture(); });
-    connect(m_runButton, &QPushButton::clicked, this, [this] { OnRunClicked(); });
+    connect(m_runButton, &QPushButton::clicked, this, [this] { onRunClicked(); });
     connect(m_jpgBox, &QCheckBox::clicked, this, [this] { readControls(); });
     connect(m_dataBox, &QCheckBox::clicked, this, [this] { readControls(); });
 }
 
 void SchemeChecker::run() {
-    OnInitDialog();
+    onInitDialog();
     if (!m_state.colorSet.schemeRefreshRun)
         exec();
 }
 
-void SchemeChecker::OnInitDialog() {
+void SchemeChecker::onInitDialog() {
     ColorSet& set = m_state.colorSet;
     writeControls();
 
@@ -272,49 +272,52 @@ void SchemeChecker::OnInitDialog() {
     m_coordGroup->button(0)->setChecked(true);
     m_jpgBox->setChecked(false);
     m_dataBox->setChecked(false);
-    m_runInProgress = 0;
+    m_runInProgress = false;
     enableAdjustControls(false);
     m_work.clear();
 
     showTexts(true, true);
-    ControlById<QLabel>(this, checker::kPageCaption)->setText(QStringLiteral("表示中/全ページ"));
+    controlById<QLabel>(this, checker::kPageCaption)->setText(QStringLiteral("表示中/全ページ"));
 
     // Re-derive every page's adjustments against the present set colours.
     set.schemeEdited = false;
-    NormalisePages(set, m_work);
+    normalisePages(set, m_work);
     const bool edited = set.schemeEdited;
     m_pageNumber = set.currentPage + 1;
 
     if (set.schemeRefreshRun)
-        OnOK();
+        onOK();
 
     writePageField(set.currentPage + 1);
-    applyView(RecomputePage(set, m_work, m_fineAdjustSlot, m_coordMode));
+    applyView(recomputePage(set, m_work, m_adjustedSlot, m_coordMode));
     set.schemeEdited = edited;
 }
 
 bool SchemeChecker::readControls() {
-    m_fineAdjustSlot = m_adjustGroup->checkedId();
+    // The group's buttons are 非選択, then one a position.
+    const int adjusted = m_adjustGroup->checkedId();
+    m_adjustedSlot = adjusted >= 1 ? adjusted - 1 : kNoSlot;
     for (TextField& field : m_texts) {
         const QString text = field.edit->text();
         if (text != field.shown) {
-            const std::optional<std::string> bytes = Utf8ToCp932(text.toStdString());
+            const std::optional<std::string> bytes = utf8ToCp932(text.toStdString());
             if (bytes) {
-                field.bytes = CutText(*bytes);
+                field.bytes = cutText(*bytes);
                 field.shown = text;
             }
         }
     }
-    m_coordMode = m_coordGroup->checkedId();
-    m_jpgOutput = m_jpgBox->isChecked() ? 1 : 0;
-    m_dataOutput = m_dataBox->isChecked() ? 1 : 0;
+    const int notation = m_coordGroup->checkedId();
+    m_coordMode = notation >= 0 ? static_cast<CoordMode>(notation) : CoordMode::Hsb;
+    m_jpgOutput = m_jpgBox->isChecked();
+    m_dataOutput = m_dataBox->isChecked();
 
-    const PageFieldValue page = ReadPageField(HalfWidthDigits(m_pageField->text()).toStdString());
-    if (page.status == PageFieldValue::kNotInteger) {
+    const PageFieldValue page = readPageField(HalfWidthDigits(m_pageField->text()).toStdString());
+    if (page.status == PageFieldStatus::NotInteger) {
         m_prompts.tell(this, kNotAnInteger);
     } else {
         m_pageNumber = page.number;
-        if (page.status == PageFieldValue::kValid)
+        if (page.status == PageFieldStatus::Valid)
             return true;
         m_prompts.tell(this, kPageOutOfRange, Prompts::Icon::Warning);
     }
@@ -325,21 +328,21 @@ bool SchemeChecker::readControls() {
 
 void SchemeChecker::writeControls() {
     m_exchanging = true;
-    if (QAbstractButton* b = m_adjustGroup->button(m_fineAdjustSlot))
+    if (QAbstractButton* b = m_adjustGroup->button(m_adjustedSlot + 1))
         b->setChecked(true);
     for (TextField& field : m_texts) {
         if (field.edit->text() != field.shown)
             field.edit->setText(field.shown);
     }
-    if (QAbstractButton* b = m_coordGroup->button(m_coordMode))
+    if (QAbstractButton* b = m_coordGroup->button(static_cast<int>(m_coordMode)))
         b->setChecked(true);
-    m_jpgBox->setChecked(m_jpgOutput != 0);
-    m_dataBox->setChecked(m_dataOutput != 0);
+    m_jpgBox->setChecked(m_jpgOutput);
+    m_dataBox->setChecked(m_dataOutput);
     m_pageField->setText(QString::number(m_pageNumber));
     m_exchanging = false;
 }
 
-void SchemeChecker::OnColorChosen(int slot) {
+void SchemeChecker::onColorChosen(int slot) {
     ColorSet& set = m_state.colorSet;
     const int v = m_combos[Index(slot)]->currentIndex();
     m_work.shownColors[Index(slot)] = v;
@@ -350,7 +353,7 @@ void SchemeChecker::OnColorChosen(int slot) {
     paintChecker();
 }
 
-void SchemeChecker::OnTextChanged() {
+void SchemeChecker::onTextChanged() {
     if (m_exchanging)
         return;
     readControls();
@@ -358,18 +361,18 @@ void SchemeChecker::OnTextChanged() {
     m_state.textsPending = true;
 }
 
-void SchemeChecker::OnCoordModeChosen() {
+void SchemeChecker::onCoordModeChosen() {
     readControls();
     invalidate();
 }
 
-void SchemeChecker::OnAdjustSlotChosen() {
+void SchemeChecker::onAdjustSlotChosen() {
     readControls();
-    if (m_fineAdjustSlot <= 0) {
+    if (m_adjustedSlot == kNoSlot) {
         enableAdjustControls(false);
     } else {
         enableAdjustControls(true);
-        const std::size_t p = Index(m_fineAdjustSlot - 1);
+        const std::size_t p = Index(m_adjustedSlot);
         const ColorSet& set = m_state.colorSet;
         m_adjustSliders[0]->setValue(RoundHalfAway(set.pages[Index(set.currentPage)].fineAdjust[p].x));
         m_adjustSliders[1]->setValue(RoundHalfAway(2 * m_work.adjustedHsb[p].y));
@@ -378,32 +381,32 @@ void SchemeChecker::OnAdjustSlotChosen() {
     paintChecker();
 }
 
-void SchemeChecker::OnAdjustSliderReleased(int which) {
-    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5)
+void SchemeChecker::onAdjustSliderReleased(int which) {
+    if (m_adjustedSlot == kNoSlot)
         return;
     ColorSet& set = m_state.colorSet;
-    const int slot = m_fineAdjustSlot - 1;
+    const int slot = m_adjustedSlot;
     const int v = m_adjustSliders[Index(which)]->value();
     if (which == 0)
-        ApplyHueShift(set, slot, v);
+        applyHueShift(set, slot, v);
     if (which == 1)
-        ApplySaturation(set, m_work, slot, v);
+        applySaturation(set, m_work, slot, v);
     if (which == 2)
-        ApplyBrightness(set, m_work, slot, v);
+        applyBrightness(set, m_work, slot, v);
     set.schemeEdited = true;
     invalidate();
 }
 
-void SchemeChecker::OnClearAdjustment() {
-    if (m_fineAdjustSlot < 1 || m_fineAdjustSlot > 5)
+void SchemeChecker::onClearAdjustment() {
+    if (m_adjustedSlot == kNoSlot)
         return;
     ColorSet& set = m_state.colorSet;
-    set.pages[Index(set.currentPage)].fineAdjust[Index(m_fineAdjustSlot - 1)] = FineAdjust{};
+    set.pages[Index(set.currentPage)].fineAdjust[Index(m_adjustedSlot)] = FineAdjust{};
     set.schemeEdited = true;
     invalidate();
 }
 
-void SchemeChecker::OnPageForward() {
+void SchemeChecker::onPageForward() {
     const ColorSet& set = m_state.colorSet;
     int n = set.currentPage + 1;
     if (n >= kMaxPages)
@@ -413,7 +416,7 @@ void SchemeChecker::OnPageForward() {
     showPage(n);
 }
 
-void SchemeChecker::OnPageBack() {
+void SchemeChecker::onPageBack() {
     int n = m_state.colorSet.currentPage - 1;
     if (n < 0)
         n = 0;
@@ -433,7 +436,7 @@ void SchemeChecker::showPage(int page) {
     m_state.textsPending = false;
 }
 
-void SchemeChecker::OnPageFieldChanged() {
+void SchemeChecker::onPageFieldChanged() {
     if (m_exchanging)
         return;
     ColorSet& set = m_state.colorSet;
@@ -441,7 +444,7 @@ void SchemeChecker::OnPageFieldChanged() {
     readControls();
     // Text typed on the page being left is kept with it.
     storePendingTexts();
-    const int reachable = ReachablePageNumber(m_pageNumber, set.pageCount);
+    const int reachable = reachablePageNumber(m_pageNumber, set.pageCount);
     if (reachable != m_pageNumber) {
         m_pageNumber = reachable;
         writeControls();
@@ -452,7 +455,7 @@ void SchemeChecker::OnPageFieldChanged() {
     set.schemeEdited = edited;
 }
 
-void SchemeChecker::OnOK() {
+void SchemeChecker::onOK() {
     if (m_state.textsPending)
         storeTexts();
     if (!readControls())
@@ -478,22 +481,22 @@ void SchemeChecker::reject() {}
 bool SchemeChecker::eventFilter(QObject* watched, QEvent* event) {
     if (blocksInputDuringRun(watched, event))
         return true;
-    if (IsEnterOrEscapeFor(this, watched, event))
+    if (isEnterOrEscapeFor(this, watched, event))
         return true;
     return QDialog::eventFilter(watched, event);
 }
 
 void SchemeChecker::paintChecker() {
     ColorSet& set = m_state.colorSet;
-    applyView(RecomputePage(set, m_work, m_fineAdjustSlot, m_coordMode));
-    m_pageCountLabel->setText(QString::fromStdString(FormatPageCount(set.pageCount)));
+    applyView(recomputePage(set, m_work, m_adjustedSlot, m_coordMode));
+    m_pageCountLabel->setText(QString::fromStdString(formatPageCount(set.pageCount)));
     if (set.schemeEdited) {
         storeTexts();
         showTexts(true, true);
     }
     for (std::size_t i = 0; i < 10; ++i) {
-        m_setSwatches[i]->setColor(TruncatedDeviceColor(set.setColors[i]));
-        m_hueLabels[i]->setText(QString::fromStdString(FormatHueLabel(set.setColorHue[i])));
+        m_setSwatches[i]->setColor(truncatedDeviceColor(set.setColors[i]));
+        m_hueLabels[i]->setText(QString::fromStdString(formatHueLabel(set.setColorHue[i])));
     }
     if (set.pageCount == 0) {
         m_work.shownColors.fill(0);
@@ -501,12 +504,12 @@ void SchemeChecker::paintChecker() {
     } else {
         const SchemePage& page = set.pages[Index(set.currentPage)];
         for (std::size_t p = 0; p < 5; ++p)
-            m_work.shownColors[p] = UsableColorNumber(page.slotColor[p]);
+            m_work.shownColors[p] = usableColorNumber(page.slotColor[p]);
     }
     for (std::size_t p = 0; p < 5; ++p) {
         const int number = m_work.shownColors[p];
         m_combos[p]->setCurrentIndex(number);
-        m_previews[p]->setColor(number >= 1 ? TruncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0});
+        m_previews[p]->setColor(number >= 1 ? truncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0});
     }
     repaint();
 }
@@ -516,7 +519,7 @@ void SchemeChecker::applyView(const PageView& view) {
         m_coordLabels[p]->setText(QString::fromStdString(view.coordinateLabels[p]));
     for (std::size_t i = 0; i < 3; ++i) {
         m_hueDifferenceLabels[i]->setText(
-            QString::fromStdString(FormatHueDifference(view.hueDifferences[i])));
+            QString::fromStdString(formatHueDifference(view.hueDifferences[i])));
     }
     if (!view.hasSelection)
         return;
@@ -524,7 +527,7 @@ void SchemeChecker::applyView(const PageView& view) {
     m_adjustSliders[1]->setValue(view.saturationSlider);
     m_adjustSliders[2]->setValue(view.brightnessSlider);
     for (std::size_t i = 0; i < 3; ++i) {
-        m_adjustLabels[i]->setText(QString::fromStdString(FormatAdjustValue(view.adjustLabels[i])));
+        m_adjustLabels[i]->setText(QString::fromStdString(formatAdjustValue(view.adjustLabels[i])));
     }
 }
 
@@ -538,10 +541,10 @@ void SchemeChecker::storePendingTexts() {
 void SchemeChecker::storeTexts() {
     ColorSet& set = m_state.colorSet;
     SchemePage& page = set.pages[Index(set.currentPage)];
-    set.setAuthor = CutText(m_texts[0].bytes);
-    set.setTitle = CutText(m_texts[1].bytes);
-    page.pageAuthor = CutText(m_texts[2].bytes);
-    page.pageTitle = CutText(m_texts[3].bytes);
+    set.setAuthor = cutText(m_texts[0].bytes);
+    set.setTitle = cutText(m_texts[1].bytes);
+    page.pageAuthor = cutText(m_texts[2].bytes);
+    page.pageTitle = cutText(m_texts[3].bytes);
 }
 
 void SchemeChecker::showTexts(bool setTexts, bool pageTexts) {
@@ -570,7 +573,7 @@ void SchemeChecker::setFieldText(TextField& field, const std::string& bytes) {
 void SchemeChecker::writePageField(int number) {
     const QString text = QString::number(number);
     if (m_pageField->text() == text) {
-        OnPageFieldChanged();
+        onPageFieldChanged();
     } else {
         m_pageField->setText(text);
     }
@@ -613,35 +616,35 @@ bool SchemeChecker::saveWindowPicture() {
     // A picture taken during a run shows the button as it reads outside a run.
     const QString caption = m_runButton->text();
     m_runButton->setText(kRunCaption);
-    const WindowPicture picture = CaptureWindow(this);
+    const WindowPicture picture = captureWindow(this);
     m_runButton->setText(caption);
-    const int written = writeJpeg(picture.bmp);
+    const bool written = writeJpeg(picture.bmp);
     QApplication::clipboard()->setImage(picture.image);
-    return written != 0;
+    return written;
 }
 
-int SchemeChecker::writeJpeg(const BmpImage& bmp) {
+bool SchemeChecker::writeJpeg(const BmpImage& bmp) {
     QString path;
     if (m_runInProgress && m_jpgOutput) {
-        path = RunPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
+        path = runPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
     } else if (!m_runInProgress) {
         path =
             m_prompts.saveFileName(this, kPictureFilter, QStringLiteral("jpg"), currentFileFolder(m_state));
         if (path.isEmpty())
-            return 0;
+            return false;
     } else {
-        return 0;
+        return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = WriteJpegFile(path, bmp);
+    const bool written = writeJpegFile(path, bmp);
     QApplication::restoreOverrideCursor();
     if (written)
-        return 1;
+        return true;
     m_prompts.tell(this, kJpegError);
-    return 0;
+    return false;
 }
 
-void SchemeChecker::OnRunClicked() {
+void SchemeChecker::onRunClicked() {
     if (m_runInProgress) {
         m_stopRequested = true;
         if (m_runWait)
@@ -666,14 +669,14 @@ void SchemeChecker::runSlideshow() {
     std::optional<ReportWriter> report;
     QString reportPath;
     if (m_dataOutput) {
-        reportPath = m_state.outputFolder + QString::fromStdString(ReportWriter::FileName(m_coordMode));
-        if (!CanWriteFile(reportPath)) {
+        reportPath = m_state.outputFolder + QString::fromStdString(ReportWriter::fileName(m_coordMode));
+        if (!canWriteFile(reportPath)) {
             m_prompts.tell(this, messages::kCannotSave);
             return;
         }
         report.emplace(m_coordMode);
     }
-    m_runInProgress = 1;
+    m_runInProgress = true;
     m_stopRequested = false;
     m_runButton->setText(kStopCaption);
     storePendingTexts();
@@ -690,10 +693,10 @@ void SchemeChecker::runSlideshow() {
         waitDuringRun(delay);
     }
     const bool stopped = m_stopRequested;
-    if (report && !SaveFileAtomically(reportPath, report->bytes()))
+    if (report && !saveFile(reportPath, report->bytes()))
         ++notWritten;
 
-    m_runInProgress = 0;
+    m_runInProgress = false;
     m_stopRequested = false;
     m_runButton->setText(kRunCaption);
     showPage(start);
@@ -747,7 +750,7 @@ void SchemeChecker::waitDuringRun(int milliseconds) {
 
 void SchemeChecker::enableAdjustControls(bool enable) {
     for (int id : kAdjustControlIds) {
-        if (QWidget* w = ControlById<QWidget>(this, id))
+        if (QWidget* w = controlById<QWidget>(this, id))
             w->setEnabled(enable);
     }
 }

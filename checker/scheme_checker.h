@@ -36,25 +36,30 @@ public:
     void run();
 
     // Everything that happens before the window is shown.
-    void OnInitDialog();
+    void onInitDialog();
 
     // Recomputes the page and brings every control up to date at once.
     void paintChecker();
+
+    // Shows page `page` (0-based) as turning to it does, painted at once; the run over the pages and the
+    // command-line pictures go through it.
+    void showPage(int page);
 
     // 画面保存: the window's picture as a JPEG file and on the clipboard. False when no file was written.
     bool saveWindowPicture();
     // 実行: shows every page from the one on display to the last, writing pictures and the report as ticked;
     // while it runs, the button stops it after the current page.
     void runSlideshow();
-    bool runInProgress() const { return m_runInProgress != 0; }
+    bool runInProgress() const { return m_runInProgress; }
     // Sees every wait between the pages of a run (three seconds a page, a tenth of a second when the run
     // writes pictures or the report); while it is set, the run does not sleep through the waits.
     void setRunWaitObserver(std::function<void(int milliseconds)> observer) {
         m_waitObserver = std::move(observer);
     }
 
-    int coordMode() const { return m_coordMode; }
-    int fineAdjustSlot() const { return m_fineAdjustSlot; }
+    CoordMode coordMode() const { return m_coordMode; }
+    // The position chosen for fine adjustment, or kNoSlot.
+    int adjustedSlot() const { return m_adjustedSlot; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,26 +80,25 @@ private:
     void writeControls();
 
     // Handlers, in the order of the window's event table.
-    void OnColorChosen(int slot);
-    void OnTextChanged();
-    void OnCoordModeChosen();
-    void OnAdjustSlotChosen();
-    void OnAdjustSliderReleased(int which);
-    void OnClearAdjustment();
-    void OnPageForward();
-    void OnPageBack();
-    void OnPageFieldChanged();
-    void OnOK();
-    void OnRunClicked();
+    void onColorChosen(int slot);
+    void onTextChanged();
+    void onCoordModeChosen();
+    void onAdjustSlotChosen();
+    void onAdjustSliderReleased(int which);
+    void onClearAdjustment();
+    void onPageForward();
+    void onPageBack();
+    void onPageFieldChanged();
+    void onOK();
+    void onRunClicked();
 
     // Writes the picture as a JPEG file: during a run with JPG出力 under its page's name, otherwise where the
-    // save dialog says. Answers 1 when a file was written.
-    int writeJpeg(const BmpImage& bmp);
+    // save dialog says. Answers whether a file was written.
+    bool writeJpeg(const BmpImage& bmp);
     void waitDuringRun(int milliseconds);
     void tellRunEnded(int notWritten);
     bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
 
-    void showPage(int page);
     void storePendingTexts();
     void storeTexts();
     void showTexts(bool setTexts, bool pageTexts);
@@ -109,12 +113,12 @@ private:
     SchemeWork& m_work;
 
     // Window fields.
-    int m_fineAdjustSlot = 0;
-    int m_coordMode = 0;
-    int m_jpgOutput = 0;
-    int m_dataOutput = 0;
+    int m_adjustedSlot = kNoSlot;
+    CoordMode m_coordMode = CoordMode::Hsb;
+    bool m_jpgOutput = false;
+    bool m_dataOutput = false;
     int m_pageNumber = 1;
-    int m_runInProgress = 0;
+    bool m_runInProgress = false;
     std::array<TextField, 4> m_texts;  // set author, set title, page author, page title
 
     std::array<QComboBox*, 5> m_combos{};

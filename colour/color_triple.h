@@ -28,6 +28,6 @@ inline ColorTriple SubtractTriples(const ColorTriple& u, const ColorTriple& v) {
 // Nearest integer, halves away from zero; not-a-number gives 0 and huge values saturate.
 int RoundHalfAway(double value);
 
-IntTriple RoundTriple(const ColorTriple& t);
+IntTriple roundTriple(const ColorTriple& t);
 
 }  // namespace chromavo

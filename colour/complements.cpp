@@ -35,10 +35,10 @@ Complements MakeComplements(const ColorTriple& rgb) {
         hsb.x = hsb.x - 360;
     Complements c;
     c.complement = HsbToRgb(hsb);
-    c.complementInt = RoundTriple(c.complement);
+    c.complementInt = roundTriple(c.complement);
     hsb.z = hsb.z / 2;
     c.darkComplement = HsbToRgb(hsb);
-    c.darkComplementInt = RoundTriple(c.darkComplement);
+    c.darkComplementInt = roundTriple(c.darkComplement);
     return c;
 }
 
@@ -67,7 +67,7 @@ IntTriple ParseWebCode(std::string_view code) {
     return rgb;
 }
 
-std::optional<IntTriple> AcceptWebCode(std::string_view text) {
+std::optional<IntTriple> acceptWebCode(std::string_view text) {
     if (text.size() != 7)
         return std::nullopt;
     std::string lower(text);

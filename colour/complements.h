@@ -29,6 +29,6 @@ IntTriple ParseWebCode(std::string_view code);
 
 // The web-code field's rule: a text of exactly seven bytes whose bytes 1 to 6 are hexadecimal digits (either
 // case) gives its channels; anything else gives nothing and leaves the main colour as it is.
-std::optional<IntTriple> AcceptWebCode(std::string_view text);
+std::optional<IntTriple> acceptWebCode(std::string_view text);
 
 }  // namespace chromavo

@@ -47,7 +47,7 @@ int RoundHalfAway(double value) {
     return static_cast<int>(r);
 }
 
-IntTriple RoundTriple(const ColorTriple& t) {
+IntTriple roundTriple(const ColorTriple& t) {
     return {RoundHalfAway(t.x), RoundHalfAway(t.y), RoundHalfAway(t.z)};
 }
 
@@ -82,7 +82,7 @@ ColorTriple RgbToHsb(const ColorTriple& rgb, IntTriple* rounded) {
         hsb = {h, s * 100, max * 0.39215686274509803};
     }
     if (rounded)
-        *rounded = RoundTriple(hsb);
+        *rounded = roundTriple(hsb);
     return hsb;
 }
 
@@ -121,7 +121,7 @@ ColorTriple RgbToYuv(const ColorTriple& rgb, IntTriple* rounded) {
                           Clamp255(((-0.1687 * r - 0.3312 * g) + 0.5 * b) + 128),
                           Clamp255(((0.5 * r - 0.4187 * g) - 0.0813 * b) + 128)};
     if (rounded)
-        *rounded = RoundTriple(yuv);
+        *rounded = roundTriple(yuv);
     return yuv;
 }
 
@@ -149,7 +149,7 @@ ColorTriple RgbToLab(const ColorTriple& rgb, const ColorTriple& whitePoint, IntT
         l = 100;
     const ColorTriple lab{l, (fx - fy) * 500, (fy - fz) * 200};
     if (rounded)
-        *rounded = RoundTriple(lab);
+        *rounded = roundTriple(lab);
     return lab;
 }
 

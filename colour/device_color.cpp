@@ -18,12 +18,12 @@ int Truncate(double v) {
 
 }  // namespace
 
-DeviceColor PackDeviceColor(const IntTriple& rgb) {
+DeviceColor packDeviceColor(const IntTriple& rgb) {
     return LowByte(rgb[0]) | (LowByte(rgb[1]) << 8) | (LowByte(rgb[2]) << 16);
 }
 
-DeviceColor TruncatedDeviceColor(const ColorTriple& rgb) {
-    return PackDeviceColor({Truncate(rgb.x), Truncate(rgb.y), Truncate(rgb.z)});
+DeviceColor truncatedDeviceColor(const ColorTriple& rgb) {
+    return packDeviceColor({Truncate(rgb.x), Truncate(rgb.y), Truncate(rgb.z)});
 }
 
 }  // namespace chromavo

@@ -10,18 +10,18 @@ namespace chromavo {
 // integer.
 using DeviceColor = std::uint32_t;
 
-DeviceColor PackDeviceColor(const IntTriple& rgb);
+DeviceColor packDeviceColor(const IntTriple& rgb);
 
 // Each channel truncated toward zero (not rounded), as swatches and previews are drawn.
-DeviceColor TruncatedDeviceColor(const ColorTriple& rgb);
+DeviceColor truncatedDeviceColor(const ColorTriple& rgb);
 
-inline int DeviceRed(DeviceColor c) {
+inline int deviceRed(DeviceColor c) {
     return static_cast<int>(c & 0xFF);
 }
-inline int DeviceGreen(DeviceColor c) {
+inline int deviceGreen(DeviceColor c) {
     return static_cast<int>((c >> 8) & 0xFF);
 }
-inline int DeviceBlue(DeviceColor c) {
+inline int deviceBlue(DeviceColor c) {
     return static_cast<int>((c >> 16) & 0xFF);
 }
 

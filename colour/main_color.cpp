@@ -8,7 +8,7 @@
 namespace chromavo {
 
 void MainColor::derive(const ColorTriple& whitePoint) {
-    rgbInt = RoundTriple(rgb);
+    rgbInt = roundTriple(rgb);
     hsb = RgbToHsb(rgb, &hsbInt);
     yuv = RgbToYuv(rgb, &yuvInt);
     lab = RgbToLab(rgb, whitePoint, &labInt);
@@ -19,7 +19,7 @@ void MainColor::derive(const ColorTriple& whitePoint) {
     darkComplementInt = c.darkComplementInt;
 }
 
-int ChannelLabelValue(const MainColor& color, MainChannel channel) {
+int channelLabelValue(const MainColor& color, MainChannel channel) {
     switch (channel) {
         case MainChannel::R:
             return color.rgbInt[0];
@@ -49,18 +49,18 @@ int ChannelLabelValue(const MainColor& color, MainChannel channel) {
     return 0;
 }
 
-int ChannelSliderPosition(const MainColor& color, MainChannel channel) {
+int channelSliderPosition(const MainColor& color, MainChannel channel) {
     switch (channel) {
         case MainChannel::Saturation:
             return RoundHalfAway(color.hsb.y * 2);
         case MainChannel::Brightness:
             return RoundHalfAway(color.hsb.z * 2);
         default:
-            return ChannelLabelValue(color, channel);
+            return channelLabelValue(color, channel);
     }
 }
 
-ColorModel ModelOf(MainChannel channel) {
+ColorModel modelOf(MainChannel channel) {
     switch (channel) {
         case MainChannel::R:
         case MainChannel::G:
@@ -82,7 +82,7 @@ ColorModel ModelOf(MainChannel channel) {
     return ColorModel::Lab;
 }
 
-void ApplyModelValues(MainColor& color, ColorModel model, const ColorTriple& values,
+void applyModelValues(MainColor& color, ColorModel model, const ColorTriple& values,
                       const ColorTriple& whitePoint) {
     switch (model) {
         case ColorModel::Rgb:
@@ -103,8 +103,8 @@ void ApplyModelValues(MainColor& color, ColorModel model, const ColorTriple& val
     }
 }
 
-void ApplySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint) {
-    const ColorModel model = ModelOf(channel);
+void applySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint) {
+    const ColorModel model = modelOf(channel);
     ColorTriple values = model == ColorModel::Rgb   ? color.rgb
                          : model == ColorModel::Hsb ? color.hsb
                          : model == ColorModel::Yuv ? color.yuv
@@ -133,12 +133,12 @@ void ApplySliderPosition(MainColor& color, MainChannel channel, int position, co
             values.z = v;
             break;
     }
-    ApplyModelValues(color, model, values, whitePoint);
+    applyModelValues(color, model, values, whitePoint);
 }
 
-void SettleToWebCode(MainColor& color, const ColorTriple& whitePoint) {
+void settleToWebCode(MainColor& color, const ColorTriple& whitePoint) {
     color.derive(whitePoint);
-    if (const std::optional<IntTriple> code = AcceptWebCode(FormatWebCode(color.rgb))) {
+    if (const std::optional<IntTriple> code = acceptWebCode(FormatWebCode(color.rgb))) {
         color.rgb = {static_cast<double>((*code)[0]), static_cast<double>((*code)[1]),
                      static_cast<double>((*code)[2])};
     }

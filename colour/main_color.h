@@ -52,28 +52,28 @@ inline constexpr std::array<MainChannelRange, 12> kMainChannels{{
 }};
 
 // The integer a channel's value label shows.
-int ChannelLabelValue(const MainColor& color, MainChannel channel);
+int channelLabelValue(const MainColor& color, MainChannel channel);
 
 // The position a channel's slider shows (saturation and brightness in half-percent steps).
-int ChannelSliderPosition(const MainColor& color, MainChannel channel);
+int channelSliderPosition(const MainColor& color, MainChannel channel);
 
 // The four models the main window edits.
 enum class ColorModel { Rgb, Hsb, Yuv, Lab };
 
-ColorModel ModelOf(MainChannel channel);
+ColorModel modelOf(MainChannel channel);
 
 // Stores all three channels of one model (HSB with S and B in percent) and converts that model back into
 // `rgb`, as a slider release does for one of them. RGB is the master and is taken as it is.
-void ApplyModelValues(MainColor& color, ColorModel model, const ColorTriple& values,
+void applyModelValues(MainColor& color, ColorModel model, const ColorTriple& values,
                       const ColorTriple& whitePoint);
 
 // Stores a released slider position into its model's channel and converts that model back into `rgb`.
 // The other two channels of the model keep the values the last derivation gave them.
-void ApplySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint);
+void applySliderPosition(MainColor& color, MainChannel channel, int position, const ColorTriple& whitePoint);
 
 // The main window's update with the web-code field rewritten: derive, take the whole numbers of the web code
 // of `rgb` as the field's change rule does (channels outside 0..255 give no code and leave `rgb` as it is),
 // then derive again.
-void SettleToWebCode(MainColor& color, const ColorTriple& whitePoint);
+void settleToWebCode(MainColor& color, const ColorTriple& whitePoint);
 
 }  // namespace chromavo

@@ -349,7 +349,7 @@ std::string writeAse(std::string_view groupNameUtf8, const std::vector<AseEntry>
     for (const AseEntry& entry : entries) {
         std::string body = nameField(entry.nameUtf8);
         body += "RGB ";
-        const IntTriple rgb = RoundTriple(entry.color);
+        const IntTriple rgb = roundTriple(entry.color);
         for (const int channel : rgb) {
             const float value = static_cast<float>(static_cast<double>(std::clamp(channel, 0, 255)) / 255);
             appendU32(body, std::bit_cast<std::uint32_t>(value));

@@ -65,13 +65,13 @@ void ColorSet::replaceContent(ColorSet&& other) {
     currentPage = other.currentPage;
 }
 
-std::string CutText(std::string_view text, std::size_t limit) {
+std::string cutText(std::string_view text, std::size_t limit) {
     if (text.size() <= limit)
         return std::string(text);
     std::size_t end = 0;
     while (end < text.size()) {
         const std::size_t width =
-            (IsCp932LeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size()) ? 2 : 1;
+            (isCp932LeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size()) ? 2 : 1;
         if (end + width > limit)
             break;
         end += width;

@@ -14,8 +14,14 @@ inline constexpr int kSlotCount = 5;
 // Longest text of the colour set, in code page 932 bytes.
 inline constexpr std::size_t kMaxTextBytes = 254;
 
-// The five positions of a scheme page, in file and array order.
-enum SchemeSlot { S2L = 0, S2R = 1, S3L = 2, S3C = 3, S3R = 4 };
+// The five positions of a scheme page, in file and array order: the pair's left and right, the trio's left,
+// centre and right; kNoSlot where no position is meant.
+inline constexpr int S2L = 0;
+inline constexpr int S2R = 1;
+inline constexpr int S3L = 2;
+inline constexpr int S3C = 3;
+inline constexpr int S3R = 4;
+inline constexpr int kNoSlot = -1;
 
 // dH in degrees, dS and dB in percentage points; (0, 0, 0) is no adjustment.
 using FineAdjust = ColorTriple;
@@ -64,6 +70,6 @@ struct ColorSet {
 };
 
 // Cuts a code page 932 text to at most `limit` bytes without splitting a double-byte character.
-std::string CutText(std::string_view text, std::size_t limit = kMaxTextBytes);
+std::string cutText(std::string_view text, std::size_t limit = kMaxTextBytes);
 
 }  // namespace chromavo

@@ -104,7 +104,7 @@ std::string_view UpToTextEnd(std::string_view text) {
 
 void AppendTextLine(std::string& out, std::string_view prefix, std::string_view text) {
     out += prefix;
-    out += CutText(UpToTextEnd(text));
+    out += cutText(UpToTextEnd(text));
     out += kNewline;
 }
 
@@ -396,13 +396,13 @@ private:
 
 ColorSetReadResult ColorSetReader::read() {
     if (m_in.word() != kMagic) {
-        m_result.notes.push_back("not a colour set: the first word is not \"cst\"");
+        m_result.refusal = ColorSetRefusal::NoMagicWord;
         return std::move(m_result);
     }
     m_in.skipSpace();
     if (!readColors())
         return std::move(m_result);
-    m_result.isColorSet = true;
+    m_result.refusal = ColorSetRefusal::None;
     readSetTexts();
     if (m_set.pageCount != 0)
         readPages();
@@ -414,7 +414,8 @@ bool ColorSetReader::readColors() {
         const std::size_t at = m_in.position();
         std::array<double, 3> rgb{};
         if (ScanTriple(m_in, rgb, false).assigned < 3) {
-            note(at, "not a colour set: colour " + std::to_string(i + 1) + " cannot be read");
+            m_result.refusal = ColorSetRefusal::ColourUnreadable;
+            m_result.unreadableColour = i + 1;
             return false;
         }
         for (std::size_t k = 0; k < rgb.size(); ++k) {
@@ -541,7 +542,7 @@ std::string ColorSetReader::readText(std::string_view line, std::size_t prefixLe
         note(at, "text ends at a NUL or CR byte");
     if (text.size() > kMaxTextBytes)
         note(at, "text cut to 254 bytes");
-    return CutText(text);
+    return cutText(text);
 }
 
 void ColorSetReader::finishScan(const ScanResult& scan) {
@@ -558,19 +559,31 @@ void ColorSetReader::note(std::size_t at, const std::string& text) {
 
 }  // namespace
 
-std::string WriteColorSetBytes(const ColorSet& set) {
+std::string writeColorSetBytes(const ColorSet& set) {
     return WriteBytes(set, set.setColors);
 }
 
-std::string WriteComplementSetBytes(const ColorSet& set) {
+std::string writeComplementSetBytes(const ColorSet& set) {
     std::array<ColorTriple, kSetColorCount> complements;
     for (std::size_t i = 0; i < complements.size(); ++i)
         complements[i] = MakeComplements(set.setColors[i]).complement;
     return WriteBytes(set, complements);
 }
 
-ColorSetReadResult ReadColorSetBytes(std::string_view bytes) {
+ColorSetReadResult readColorSetBytes(std::string_view bytes) {
     return ColorSetReader(bytes).read();
+}
+
+std::string describeRefusal(const ColorSetReadResult& result) {
+    switch (result.refusal) {
+        case ColorSetRefusal::None:
+            return {};
+        case ColorSetRefusal::NoMagicWord:
+            return "not a colour set: the first word is not \"cst\"";
+        case ColorSetRefusal::ColourUnreadable:
+            return "not a colour set: colour " + std::to_string(result.unreadableColour) + " cannot be read";
+    }
+    return {};
 }
 
 }  // namespace chromavo

@@ -65,7 +65,7 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
 
 }  // namespace
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+std::optional<std::string> utf8ToCp932(std::string_view utf8) {
     std::optional<std::string> encoded = Convert(kCp932, kUtf8, utf8);
     if (!encoded)
         return std::nullopt;
@@ -76,11 +76,11 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     return encoded;
 }
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
+std::optional<std::string> cp932ToUtf8(std::string_view cp932) {
     return Convert(kUtf8, kCp932, cp932);
 }
 
-std::string Cp932ToUtf8Lossy(std::string_view cp932) {
+std::string cp932ToUtf8Lossy(std::string_view cp932) {
     Converter converter(kUtf8, kCp932);
     std::string out;
     if (!converter.valid()) {
@@ -98,11 +98,11 @@ std::string Cp932ToUtf8Lossy(std::string_view cp932) {
     return out;
 }
 
-bool IsCp932Representable(std::string_view utf8) {
-    return Utf8ToCp932(utf8).has_value();
+bool isCp932Representable(std::string_view utf8) {
+    return utf8ToCp932(utf8).has_value();
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool isValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);

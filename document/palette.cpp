@@ -153,12 +153,12 @@ std::string_view NextToken(std::string_view& text) {
 
 // The palette's name as the set title: on one line, in code page 932, cut to what the set holds.
 void takeTitle(std::string_view nameUtf8, PaletteImport& result) {
-    const std::optional<std::string> title = Utf8ToCp932(OneLine(std::string(nameUtf8)));
+    const std::optional<std::string> title = utf8ToCp932(OneLine(std::string(nameUtf8)));
     if (!title) {
         result.warnings.push_back("the palette name cannot be written in code page 932: no set title");
         return;
     }
-    result.title = CutText(*title);
+    result.title = cutText(*title);
     if (result.title.size() < title->size())
         result.warnings.push_back("the palette name is cut to 254 bytes");
 }
@@ -646,7 +646,7 @@ std::string fixedDecimals(long long scaled, int places) {
 
 // "oklch(L% C H)" of the rounded channels, each figure rounded half away from zero.
 std::string oklchText(const ColorTriple& color) {
-    const ColorTriple lch = oklabToOklch(srgbToOklab(fromInts(RoundTriple(color))));
+    const ColorTriple lch = oklabToOklch(srgbToOklab(fromInts(roundTriple(color))));
     const std::string lightness = fixedDecimals(RoundHalfAway(lch.x * 10000), 2);
     const std::string chroma = fixedDecimals(RoundHalfAway(lch.y * 10000), 4);
     std::string hue = "none";
@@ -669,7 +669,7 @@ bool IsColorSetFile(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<PaletteFormat> ParsePaletteFormat(std::string_view name) {
+std::optional<PaletteFormat> parsePaletteFormat(std::string_view name) {
     if (name == "gpl")
         return PaletteFormat::Gpl;
     if (name == "css")
@@ -681,16 +681,16 @@ std::optional<PaletteFormat> ParsePaletteFormat(std::string_view name) {
     return std::nullopt;
 }
 
-std::string ExportPalette(const ColorSet& set, PaletteFormat format) {
+std::string exportPalette(const ColorSet& set, PaletteFormat format) {
     if (format == PaletteFormat::Ase) {
         std::vector<AseEntry> entries;
         for (std::size_t i = 0; i < kSetColorCount; ++i)
             entries.push_back({colorName(i, set.setColors[i]), set.setColors[i]});
-        return writeAse(Cp932ToUtf8Lossy(set.setTitle), entries);
+        return writeAse(cp932ToUtf8Lossy(set.setTitle), entries);
     }
     std::string out;
     if (format == PaletteFormat::Gpl)
-        out = "GIMP Palette\nName: " + OneLine(Cp932ToUtf8Lossy(set.setTitle)) + "\nColumns: 10\n#\n";
+        out = "GIMP Palette\nName: " + OneLine(cp932ToUtf8Lossy(set.setTitle)) + "\nColumns: 10\n#\n";
     if (format == PaletteFormat::Css)
         out = ":root {\n";
     for (std::size_t i = 0; i < kSetColorCount; ++i) {
@@ -699,7 +699,7 @@ std::string ExportPalette(const ColorSet& set, PaletteFormat format) {
         const std::string number = std::to_string(i + 1);
         switch (format) {
             case PaletteFormat::Gpl: {
-                const IntTriple v = RoundTriple(color);
+                const IntTriple v = roundTriple(color);
                 char channels[48];
                 std::snprintf(channels, sizeof channels, "%3d %3d %3d\t", v[0], v[1], v[2]);
                 out += channels + colorName(i, color) + "\n";
@@ -721,7 +721,7 @@ std::string ExportPalette(const ColorSet& set, PaletteFormat format) {
     return out;
 }
 
-PaletteImport ImportPalette(std::string_view bytes, std::string_view fileName) {
+PaletteImport importPalette(std::string_view bytes, std::string_view fileName) {
     PaletteImport result;
     const std::string extension = Extension(fileName);
     // A swatch exchange file is binary: a byte-order mark before it makes it no such file.
@@ -753,7 +753,7 @@ PaletteImport ImportPalette(std::string_view bytes, std::string_view fileName) {
     return result;
 }
 
-ColorSet MakePaletteColorSet(const PaletteImport& palette) {
+ColorSet makePaletteColorSet(const PaletteImport& palette) {
     ColorSet set;
     for (std::size_t i = 0; i < palette.colors.size() && i < kSetColorCount; ++i) {
         set.setColors[i] = palette.colors[i];

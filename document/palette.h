@@ -15,7 +15,7 @@ namespace chromavo {
 enum class PaletteFormat { Gpl, Css, Hex, Ase };
 
 // "gpl", "css", "hex" or "ase".
-std::optional<PaletteFormat> ParsePaletteFormat(std::string_view name);
+std::optional<PaletteFormat> parsePaletteFormat(std::string_view name);
 
 // The ten set colours as a palette, UTF-8 with LF line ends, each colour as its rounded channels and web
 // code: a GIMP palette ("GIMP Palette", "Name: " with the set title, "Columns: 10", "#", then
@@ -23,7 +23,7 @@ std::optional<PaletteFormat> ParsePaletteFormat(std::string_view name);
 // --chromavo-n-oklch with "oklch(L% C H)": L to two decimals, C to four, H to two or "none" for a grey), or
 // one #RRGGBB a line. Ase is an Adobe swatch exchange file instead: one group named with the set title
 // holding ten RGB colours named "色n #RRGGBB".
-std::string ExportPalette(const ColorSet& set, PaletteFormat format);
+std::string exportPalette(const ColorSet& set, PaletteFormat format);
 
 struct PaletteImport {
     // Why the bytes are not a palette, one line; empty when they are.
@@ -59,10 +59,10 @@ struct PaletteImport {
 // extension .gpl a GIMP palette, .css a CSS file, .hex or .txt a list; otherwise a list when every line holds
 // one code, else CSS when the bytes hold a brace. More than ten colours: the first ten, with the warning
 // "N 色のうち最初の 10 色を使いました".
-PaletteImport ImportPalette(std::string_view bytes, std::string_view fileName);
+PaletteImport importPalette(std::string_view bytes, std::string_view fileName);
 
 // A fresh colour set of the palette: its colours with their hues and the rest white, its title (or the
 // placeholder when there is none), the other texts' placeholders and no pages.
-ColorSet MakePaletteColorSet(const PaletteImport& palette);
+ColorSet makePaletteColorSet(const PaletteImport& palette);
 
 }  // namespace chromavo

@@ -75,7 +75,7 @@ void AppendInt(std::string& out, int value) {
 
 }  // namespace
 
-std::string WriteSettingsBytes(const AppSettings& settings) {
+std::string writeSettingsBytes(const AppSettings& settings) {
     std::string out;
     if (settings.colorSetPath.find_first_of(std::string_view("\0\r\n", 3)) == std::string::npos) {
         out += settings.colorSetPath;
@@ -89,7 +89,7 @@ std::string WriteSettingsBytes(const AppSettings& settings) {
     return out;
 }
 
-SettingsReadResult ReadSettingsBytes(std::string_view bytes) {
+SettingsReadResult readSettingsBytes(std::string_view bytes) {
     SettingsReadResult result;
     LineReader lines(bytes);
     std::optional<std::string_view> path = lines.next();
@@ -98,10 +98,10 @@ SettingsReadResult ReadSettingsBytes(std::string_view bytes) {
         path = path->substr(0, path->find('\0'));
     if (!path)
         return result;
-    if (IsValidUtf8(*path)) {
+    if (isValidUtf8(*path)) {
         result.colorSetPath = std::string(*path);
     } else {
-        result.colorSetPath = Cp932ToUtf8(*path).value_or(std::string(*path));
+        result.colorSetPath = cp932ToUtf8(*path).value_or(std::string(*path));
     }
 
     const std::optional<std::string_view> pageLine = lines.next();
@@ -120,14 +120,14 @@ SettingsReadResult ReadSettingsBytes(std::string_view bytes) {
     return result;
 }
 
-std::string_view FileNameOf(std::string_view path) {
+std::string_view fileNameOf(std::string_view path) {
     const std::size_t separator = path.find_last_of("/\\");
     return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-std::string PathInProgramFolder(std::string_view programFolder, std::string_view rememberedPath) {
+std::string pathInProgramFolder(std::string_view programFolder, std::string_view rememberedPath) {
     std::string path(programFolder);
-    path += FileNameOf(rememberedPath);
+    path += fileNameOf(rememberedPath);
     return path;
 }
 

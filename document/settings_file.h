@@ -15,7 +15,7 @@ struct AppSettings {
 
 // Three lines ending in CR LF: the path, "Page : <currentPage>", then 1 or 0 for showWelcome. A path holding
 // a NUL, CR or LF could not be read back, so it is written as an empty line (no colour set remembered).
-std::string WriteSettingsBytes(const AppSettings& settings);
+std::string writeSettingsBytes(const AppSettings& settings);
 
 // What start-up takes from an existing settings file.
 struct SettingsReadResult {
@@ -32,13 +32,13 @@ struct SettingsReadResult {
 };
 
 // Lines may end in CR LF or LF and are read whole. A missing file is the caller's first-start case.
-SettingsReadResult ReadSettingsBytes(std::string_view bytes);
+SettingsReadResult readSettingsBytes(std::string_view bytes);
 
 // The part of a path after its last '/' and after its last '\' (the whole path when it has neither).
-std::string_view FileNameOf(std::string_view path);
+std::string_view fileNameOf(std::string_view path);
 
 // Where start-up looks for a remembered colour set that is not where the settings file says: the program
 // folder (with its trailing '/') followed by the remembered file's name.
-std::string PathInProgramFolder(std::string_view programFolder, std::string_view rememberedPath);
+std::string pathInProgramFolder(std::string_view programFolder, std::string_view rememberedPath);
 
 }  // namespace chromavo

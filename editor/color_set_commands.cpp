@@ -49,25 +49,25 @@ namespace {
 // The colour set's bytes, without its pages when the user chose to drop them.
 std::string ColorSetBytes(const ColorSet& set, bool withoutSchemeData) {
     if (!withoutSchemeData)
-        return WriteColorSetBytes(set);
+        return writeColorSetBytes(set);
     ColorSet emptied = set;
     emptied.clearSchemeData();
-    return WriteColorSetBytes(emptied);
+    return writeColorSetBytes(emptied);
 }
 
 std::string ComplementSetBytes(const ColorSet& set, bool withoutSchemeData) {
     if (!withoutSchemeData)
-        return WriteComplementSetBytes(set);
+        return writeComplementSetBytes(set);
     ColorSet emptied = set;
     emptied.clearSchemeData();
-    return WriteComplementSetBytes(emptied);
+    return writeComplementSetBytes(emptied);
 }
 
 }  // namespace
 
 bool ColorSetCommands::confirmOverwrite(QString& path) {
     while (!m_state.colorSetPath.isEmpty() && path == m_state.colorSetPath && m_state.colorSetStamp) {
-        const std::optional<FileStamp> now = StampOf(path);
+        const std::optional<FileStamp> now = stampOf(path);
         if (!now || *now == *m_state.colorSetStamp)
             return true;
         if (m_prompts.ask(m_host.hostWidget(), kChangedOnDisk.arg(QFileInfo(path).fileName())))
@@ -82,52 +82,52 @@ bool ColorSetCommands::confirmOverwrite(QString& path) {
 
 void ColorSetCommands::rememberFile(const QString& path) {
     m_state.colorSetPath = path;
-    m_state.colorSetStamp = StampOf(path);
+    m_state.colorSetStamp = stampOf(path);
 }
 
-bool ColorSetCommands::WriteColorSetFile(const QString& requestedPath, bool withoutSchemeData) {
+bool ColorSetCommands::writeColorSetFile(const QString& requestedPath, bool withoutSchemeData) {
     ColorSet& set = m_state.colorSet;
     QString path = requestedPath;
     if (!confirmOverwrite(path))
         return false;
-    if (!SaveFileAtomically(path, ColorSetBytes(set, withoutSchemeData))) {
+    if (!saveFile(path, ColorSetBytes(set, withoutSchemeData))) {
         m_prompts.tell(m_host.hostWidget(), kCannotSave);
-        m_host.RefreshView();
+        m_host.refreshView();
         return false;
     }
     if (withoutSchemeData)
         set.clearSchemeData();
     rememberFile(path);
     set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
-    WriteSettings();
-    m_host.RefreshView();
+    writeSettings();
+    m_host.refreshView();
     return true;
 }
 
-bool ColorSetCommands::WriteComplementSetFile(const QString& path, bool withoutSchemeData) {
-    if (!SaveFileAtomically(path, ComplementSetBytes(m_state.colorSet, withoutSchemeData))) {
+bool ColorSetCommands::writeComplementSetFile(const QString& path, bool withoutSchemeData) {
+    if (!saveFile(path, ComplementSetBytes(m_state.colorSet, withoutSchemeData))) {
         m_prompts.tell(m_host.hostWidget(), kCannotSave);
-        m_host.RefreshView();
+        m_host.refreshView();
         return false;
     }
-    WriteSettings();
+    writeSettings();
     m_host.UpdateMainColor(true);
     return true;
 }
 
-bool ColorSetCommands::ReadColorSetFile(const QString& path, bool report) {
-    const FileRead file = LoadFile(path);
+bool ColorSetCommands::readColorSetFile(const QString& path, bool report) {
+    const FileRead file = loadFile(path);
     // A file far larger than any colour set is no colour set.
     if (!file.ok() && file.error != ReadError::TooLarge) {
         if (report)
             m_prompts.tell(m_host.hostWidget(), kCannotOpen);
-        m_host.RefreshView();
+        m_host.refreshView();
         return false;
     }
     ColorSetReadResult read;
     if (file.ok())
-        read = ReadColorSetBytes(file.bytes);
-    if (!read.isColorSet) {
+        read = readColorSetBytes(file.bytes);
+    if (!read.isColorSet()) {
         if (report)
             m_prompts.tell(m_host.hostWidget(), kNotChromavoData);
         return false;
@@ -137,20 +137,20 @@ bool ColorSetCommands::ReadColorSetFile(const QString& path, bool report) {
     return true;
 }
 
-void ColorSetCommands::WriteSettings() {
+void ColorSetCommands::writeSettings() {
     AppSettings settings;
     settings.colorSetPath = m_state.colorSetPath.toStdString();
     settings.currentPage = m_state.colorSet.currentPage;
     settings.showWelcome = m_state.showWelcome;
     // A settings file that cannot be written is not worth a message.
-    SaveFileAtomically(m_state.settingsPath, WriteSettingsBytes(settings));
+    saveFile(m_state.settingsPath, writeSettingsBytes(settings));
 }
 
-ColorSetCommands::SchemeChoice ColorSetCommands::AskKeepSchemeData(const QString& question) {
+ColorSetCommands::SchemeChoice ColorSetCommands::askKeepSchemeData(const QString& question) {
     if (!m_prompts.ask(m_host.hostWidget(), question))
         return SchemeChoice::Clear;
     m_state.colorSet.schemeRefreshRun = true;
-    OpenSchemeChecker();
+    openSchemeChecker();
     m_state.colorSet.schemeRefreshRun = false;
     return SchemeChoice::Keep;
 }
@@ -160,35 +160,35 @@ ColorSetCommands::SaveOutcome ColorSetCommands::saveWithDialog(SchemeChoice choi
                                                 currentFileFolder(m_state));
     if (path.isEmpty())
         return SaveOutcome::Cancelled;
-    return WriteColorSetFile(path, choice == SchemeChoice::Clear) ? SaveOutcome::Written
+    return writeColorSetFile(path, choice == SchemeChoice::Clear) ? SaveOutcome::Written
                                                                   : SaveOutcome::Failed;
 }
 
-ColorSetCommands::SaveOutcome ColorSetCommands::SaveColorSetAs() {
+ColorSetCommands::SaveOutcome ColorSetCommands::saveColorSetAs() {
     SchemeChoice choice = SchemeChoice::Keep;
     if (m_state.colorSet.colorSetDirty)
-        choice = AskKeepSchemeData(kKeepSchemeAfterChange);
+        choice = askKeepSchemeData(kKeepSchemeAfterChange);
     return saveWithDialog(choice);
 }
 
-void ColorSetCommands::SaveComplementSet() {
+void ColorSetCommands::saveComplementSet() {
     SchemeChoice choice = SchemeChoice::Keep;
     if (m_state.colorSet.colorSetDirty)
-        choice = AskKeepSchemeData(kKeepSchemeAfterChange);
+        choice = askKeepSchemeData(kKeepSchemeAfterChange);
     const QString path = m_prompts.saveFileName(m_host.hostWidget(), kColorSetFilter, QStringLiteral("txt"),
                                                 currentFileFolder(m_state));
     if (path.isEmpty())
         return;
-    WriteComplementSetFile(path, choice == SchemeChoice::Clear);
+    writeComplementSetFile(path, choice == SchemeChoice::Clear);
 }
 
-bool ColorSetCommands::AskToSaveChanges(bool loading) {
+bool ColorSetCommands::askToSaveChanges(bool loading) {
     const ColorSet& set = m_state.colorSet;
     SchemeChoice choice = SchemeChoice::Keep;
     if (set.colorSetDirty) {
         if (!m_prompts.ask(m_host.hostWidget(), kUpdateAfterSetChange))
             return true;
-        choice = AskKeepSchemeData(kKeepScheme);
+        choice = askKeepSchemeData(kKeepScheme);
     } else if (set.schemeDataDirty) {
         if (!m_prompts.ask(m_host.hostWidget(), kUpdateAfterSchemeChange))
             return true;
@@ -202,8 +202,8 @@ bool ColorSetCommands::AskToSaveChanges(bool loading) {
     return true;
 }
 
-void ColorSetCommands::LoadColorSet() {
-    if (!AskToSaveChanges(/*loading=*/true))
+void ColorSetCommands::loadColorSet() {
+    if (!askToSaveChanges(/*loading=*/true))
         return;
     const QString path =
         m_prompts.openFileName(m_host.hostWidget(), kColorSetFilter, currentFileFolder(m_state));
@@ -211,59 +211,59 @@ void ColorSetCommands::LoadColorSet() {
         return;
     // Changes the user chose not to save count as dropped only once another set has taken their place; a
     // cancelled or failed load keeps them, and their flags, for the next question.
-    if (ReadColorSetFile(path, true)) {
+    if (readColorSetFile(path, true)) {
         ColorSet& set = m_state.colorSet;
         set.schemeDataDirty = set.schemeEdited = set.colorSetDirty = false;
         rememberFile(path);
     }
-    WriteSettings();
-    m_host.RefreshView();
+    writeSettings();
+    m_host.refreshView();
 }
 
-void ColorSetCommands::ResetMemory() {
-    if (!AskToSaveChanges(/*loading=*/false))
+void ColorSetCommands::resetMemory() {
+    if (!askToSaveChanges(/*loading=*/false))
         return;
     m_state.colorSet.reset();
     m_state.colorSetPath.clear();
     m_state.colorSetStamp.reset();
-    m_host.RefreshView();
+    m_host.refreshView();
 }
 
-void ColorSetCommands::OpenSchemeChecker() {
+void ColorSetCommands::openSchemeChecker() {
     const bool hadPath = !m_state.colorSetPath.isEmpty();
-    m_host.RunSchemeChecker();
+    m_host.runSchemeChecker();
     ColorSet& set = m_state.colorSet;
     set.schemeDataDirty = set.schemeDataDirty || set.schemeEdited;
     if (set.schemeDataDirty && !set.schemeRefreshRun) {
         if (m_prompts.ask(m_host.hostWidget(), kUpdateAfterSchemeChange)) {
             // Both saves clear the flags only when the file was really written.
             if (hadPath) {
-                WriteColorSetFile(m_state.colorSetPath);
+                writeColorSetFile(m_state.colorSetPath);
             } else {
-                SaveColorSetAs();
+                saveColorSetAs();
             }
         }
     }
-    WriteSettings();
+    writeSettings();
 }
 
-bool ColorSetCommands::AskBeforeExit() {
-    return AskToSaveChanges(/*loading=*/false);
+bool ColorSetCommands::askBeforeExit() {
+    return askToSaveChanges(/*loading=*/false);
 }
 
-void ColorSetCommands::RunStartUp() {
+void ColorSetCommands::runStartUp() {
     ColorSet& set = m_state.colorSet;
     set.currentPage = 0;
     m_state.showWelcome = true;
 
-    const FileRead settingsFile = LoadFile(m_state.settingsPath);
+    const FileRead settingsFile = loadFile(m_state.settingsPath);
     if (!settingsFile.ok()) {
         if (m_prompts.ask(m_host.hostWidget(), kWelcome))
             m_state.showWelcome = false;
-        WriteSettings();
+        writeSettings();
         return;
     }
-    const SettingsReadResult settings = ReadSettingsBytes(settingsFile.bytes);
+    const SettingsReadResult settings = readSettingsBytes(settingsFile.bytes);
     m_state.colorSetPath = QString::fromStdString(settings.colorSetPath);
     m_state.showWelcome = settings.showWelcome;
 
@@ -271,18 +271,18 @@ void ColorSetCommands::RunStartUp() {
         if (m_state.showWelcome) {
             if (m_prompts.ask(m_host.hostWidget(), kWelcome))
                 m_state.showWelcome = false;
-            WriteSettings();
+            writeSettings();
         }
         return;
     }
 
     // The remembered set is looked for where it was saved; a set that moved with the program (a settings
     // file from another machine) is found by its name in the program's folder.
-    bool loaded = ReadColorSetFile(m_state.colorSetPath, false);
+    bool loaded = readColorSetFile(m_state.colorSetPath, false);
     if (!loaded) {
         const QString moved = QString::fromStdString(
-            PathInProgramFolder(m_state.programFolder.toStdString(), settings.colorSetPath));
-        if (moved != m_state.colorSetPath && ReadColorSetFile(moved, false)) {
+            pathInProgramFolder(m_state.programFolder.toStdString(), settings.colorSetPath));
+        if (moved != m_state.colorSetPath && readColorSetFile(moved, false)) {
             loaded = true;
             m_state.colorSetPath = moved;
         }
@@ -297,14 +297,14 @@ void ColorSetCommands::RunStartUp() {
     if (m_state.showWelcome) {
         if (m_prompts.ask(m_host.hostWidget(), kWelcomeWithSet))
             m_state.showWelcome = false;
-        WriteSettings();
+        writeSettings();
     }
     if (!loaded) {
         set.currentPage = 0;
         return;
     }
     if (m_prompts.ask(m_host.hostWidget(), kSetLoaded))
-        OpenSchemeChecker();
+        openSchemeChecker();
 }
 
 }  // namespace chromavo

@@ -16,9 +16,9 @@ public:
     virtual QWidget* hostWidget() = 0;
     virtual void UpdateMainColor(bool rewriteWebCode) = 0;
     // Repaints the main window, the file-name label included.
-    virtual void RefreshView() = 0;
+    virtual void refreshView() = 0;
     // Runs the scheme checker modally; unseen and closing at once while the refresh flag is set.
-    virtual void RunSchemeChecker() = 0;
+    virtual void runSchemeChecker() = 0;
 };
 
 // The commands that act on the colour set as a whole, with their questions, and the start-up sequence.
@@ -29,26 +29,26 @@ public:
     // File operations. Each answers whether it succeeded; a failure leaves the file on disk, the colour set,
     // its path and its flags as they were. With `withoutSchemeData` the file is written with no pages, and
     // the pages in memory are emptied only once it was written.
-    bool WriteColorSetFile(const QString& path, bool withoutSchemeData = false);
+    bool writeColorSetFile(const QString& path, bool withoutSchemeData = false);
     // The complement set is an export: the colour set, its path and its flags stay as they are.
-    bool WriteComplementSetFile(const QString& path, bool withoutSchemeData = false);
-    bool ReadColorSetFile(const QString& path, bool report);
-    void WriteSettings();
+    bool writeComplementSetFile(const QString& path, bool withoutSchemeData = false);
+    bool readColorSetFile(const QString& path, bool report);
+    void writeSettings();
 
     enum class SaveOutcome { Written, Cancelled, Failed };
 
     // Buttons.
-    SaveOutcome SaveColorSetAs();
-    void SaveComplementSet();
-    void LoadColorSet();
-    void ResetMemory();
-    void OpenSchemeChecker();
+    SaveOutcome saveColorSetAs();
+    void saveComplementSet();
+    void loadColorSet();
+    void resetMemory();
+    void openSchemeChecker();
     // The questions of 終了 and of the close box, before the window ends. False when the user wanted to save
     // and then cancelled the save dialog or the save failed: the window then stays open.
-    bool AskBeforeExit();
+    bool askBeforeExit();
 
     // Reads the settings file and greets the user; may load the remembered colour set and run the checker.
-    void RunStartUp();
+    void runStartUp();
 
 private:
     // What the user chose for the scheme data after the set colours changed.
@@ -56,7 +56,7 @@ private:
 
     // Asks whether to keep the scheme data as it is. Yes refreshes the pages against the present set colours
     // at once; No answers Clear, and the save that follows empties the pages once it has succeeded.
-    SchemeChoice AskKeepSchemeData(const QString& question);
+    SchemeChoice askKeepSchemeData(const QString& question);
     // The save dialog and the write.
     SaveOutcome saveWithDialog(SchemeChoice choice);
     // Before the set's own file is replaced: when another program changed it since it was loaded or saved,
@@ -68,7 +68,7 @@ private:
     // the user wants it (telling before a load that a new set comes). Answers whether the command goes on:
     // false when the user chose to save and then cancelled the dialog or the save failed; nothing has changed
     // then.
-    bool AskToSaveChanges(bool loading);
+    bool askToSaveChanges(bool loading);
 
     AppState& m_state;
     Prompts& m_prompts;

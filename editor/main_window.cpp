@@ -68,22 +68,22 @@ std::string WebCodeBytes(const QString& text) {
 
 MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_commands(state, prompts, *this) {
-    BuildDialog(this, MainWindowTemplate());
+    buildDialog(this, MainWindowTemplate());
 
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
-        m_sliders[i] = ControlById<CaptureSlider>(this, kChannelControls[i].sliderId);
-        m_valueLabels[i] = ControlById<QLabel>(this, kChannelControls[i].labelId);
+        m_sliders[i] = controlById<CaptureSlider>(this, kChannelControls[i].sliderId);
+        m_valueLabels[i] = controlById<QLabel>(this, kChannelControls[i].labelId);
     }
     for (std::size_t i = 0; i < ids::main::kSetSwatches.size(); ++i) {
-        m_setSwatches[i] = ControlById<Swatch>(this, ids::main::kSetSwatches[i]);
+        m_setSwatches[i] = controlById<Swatch>(this, ids::main::kSetSwatches[i]);
     }
-    m_complementLabel = ControlById<QLabel>(this, main::kComplementLabel);
-    m_darkComplementLabel = ControlById<QLabel>(this, main::kDarkComplementLabel);
-    m_fileLabel = ControlById<QLabel>(this, main::kFileLabel);
-    m_webCode = ControlById<QLineEdit>(this, main::kWebCode);
-    m_mainSwatch = ControlById<Swatch>(this, main::kMainSwatch);
-    m_complementSwatch = ControlById<Swatch>(this, main::kComplementSwatch);
-    m_darkComplementSwatch = ControlById<Swatch>(this, main::kDarkComplementSwatch);
+    m_complementLabel = controlById<QLabel>(this, main::kComplementLabel);
+    m_darkComplementLabel = controlById<QLabel>(this, main::kDarkComplementLabel);
+    m_fileLabel = controlById<QLabel>(this, main::kFileLabel);
+    m_webCode = controlById<QLineEdit>(this, main::kWebCode);
+    m_mainSwatch = controlById<Swatch>(this, main::kMainSwatch);
+    m_complementSwatch = controlById<Swatch>(this, main::kComplementSwatch);
+    m_darkComplementSwatch = controlById<Swatch>(this, main::kDarkComplementSwatch);
 
     m_webCode->setMaxLength(7);
     qApp->installEventFilter(this);
@@ -97,35 +97,35 @@ MainWindow::~MainWindow() {
 void MainWindow::connectHandlers() {
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         connect(m_sliders[i], &CaptureSlider::captureReleased, this,
-                [this, i] { OnSliderReleased(static_cast<int>(i)); });
+                [this, i] { onSliderReleased(static_cast<int>(i)); });
     }
-    connect(ControlById<QPushButton>(this, main::kHelpButton), &QPushButton::clicked, this,
-            [this] { OpenHelp(); });
-    connect(ControlById<QPushButton>(this, main::kSwitchButton), &QPushButton::clicked, this,
-            [this] { SwitchToComplement(); });
+    connect(controlById<QPushButton>(this, main::kHelpButton), &QPushButton::clicked, this,
+            [this] { openHelp(); });
+    connect(controlById<QPushButton>(this, main::kSwitchButton), &QPushButton::clicked, this,
+            [this] { switchToComplement(); });
     for (std::size_t i = 0; i < ids::main::kStoreButtons.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        connect(ControlById<QPushButton>(this, ids::main::kStoreButtons[i]), &QPushButton::clicked, this,
-                [this, k] { StoreSetColor(k); });
-        connect(ControlById<QPushButton>(this, ids::main::kRecallButtons[i]), &QPushButton::clicked, this,
-                [this, k] { RecallSetColor(k); });
+        connect(controlById<QPushButton>(this, ids::main::kStoreButtons[i]), &QPushButton::clicked, this,
+                [this, k] { storeSetColor(k); });
+        connect(controlById<QPushButton>(this, ids::main::kRecallButtons[i]), &QPushButton::clicked, this,
+                [this, k] { recallSetColor(k); });
     }
-    connect(ControlById<QPushButton>(this, main::kSaveButton), &QPushButton::clicked, this,
-            [this] { m_commands.SaveColorSetAs(); });
-    connect(ControlById<QPushButton>(this, main::kLoadButton), &QPushButton::clicked, this,
-            [this] { m_commands.LoadColorSet(); });
-    connect(ControlById<QPushButton>(this, main::kSaveComplementButton), &QPushButton::clicked, this,
-            [this] { m_commands.SaveComplementSet(); });
-    connect(ControlById<QPushButton>(this, main::kResetButton), &QPushButton::clicked, this,
-            [this] { m_commands.ResetMemory(); });
-    connect(ControlById<QPushButton>(this, main::kSchemeCheckerButton), &QPushButton::clicked, this,
-            [this] { m_commands.OpenSchemeChecker(); });
-    connect(ControlById<QPushButton>(this, main::kExitButton), &QPushButton::clicked, this,
-            [this] { OnOK(); });
-    connect(m_webCode, &QLineEdit::textChanged, this, [this] { OnWebCodeChanged(); });
+    connect(controlById<QPushButton>(this, main::kSaveButton), &QPushButton::clicked, this,
+            [this] { m_commands.saveColorSetAs(); });
+    connect(controlById<QPushButton>(this, main::kLoadButton), &QPushButton::clicked, this,
+            [this] { m_commands.loadColorSet(); });
+    connect(controlById<QPushButton>(this, main::kSaveComplementButton), &QPushButton::clicked, this,
+            [this] { m_commands.saveComplementSet(); });
+    connect(controlById<QPushButton>(this, main::kResetButton), &QPushButton::clicked, this,
+            [this] { m_commands.resetMemory(); });
+    connect(controlById<QPushButton>(this, main::kSchemeCheckerButton), &QPushButton::clicked, this,
+            [this] { m_commands.openSchemeChecker(); });
+    connect(controlById<QPushButton>(this, main::kExitButton), &QPushButton::clicked, this,
+            [this] { onOK(); });
+    connect(m_webCode, &QLineEdit::textChanged, this, [this] { onWebCodeChanged(); });
 }
 
-void MainWindow::OnInitDialog() {
+void MainWindow::onInitDialog() {
     m_webCode->clear();
     m_binding = false;
 
@@ -140,9 +140,9 @@ void MainWindow::OnInitDialog() {
         CaptureSlider* slider = m_sliders[i];
         slider->setRange(kMainChannels[i].minimum, kMainChannels[i].maximum);
         slider->setPageStep(1);
-        slider->setValue(ChannelSliderPosition(m_state.mainColor, kMainChannels[i].channel));
+        slider->setValue(channelSliderPosition(m_state.mainColor, kMainChannels[i].channel));
     }
-    m_commands.RunStartUp();
+    m_commands.runStartUp();
 }
 
 void MainWindow::UpdateMainColor(bool rewriteWebCode) {
@@ -150,8 +150,8 @@ void MainWindow::UpdateMainColor(bool rewriteWebCode) {
     color.derive(m_state.whitePoint);
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
         const MainChannel channel = kMainChannels[i].channel;
-        m_valueLabels[i]->setText(QString::asprintf("%3d", ChannelLabelValue(color, channel)));
-        m_sliders[i]->setValue(ChannelSliderPosition(color, channel));
+        m_valueLabels[i]->setText(QString::asprintf("%3d", channelLabelValue(color, channel)));
+        m_sliders[i]->setValue(channelSliderPosition(color, channel));
     }
     m_complementLabel->setText(ComplementText(color.complementInt));
     m_darkComplementLabel->setText(ComplementText(color.darkComplementInt));
@@ -160,21 +160,21 @@ void MainWindow::UpdateMainColor(bool rewriteWebCode) {
         const QString code = QString::fromStdString(FormatWebCode(color.rgb));
         // Writing the field runs its change rule; an unchanged text raises no change, so run the rule here.
         if (m_webCode->text() == code) {
-            OnWebCodeChanged();
+            onWebCodeChanged();
         } else {
             m_webCode->setText(code);
         }
     }
-    RefreshView();
+    refreshView();
 }
 
-void MainWindow::RefreshView() {
+void MainWindow::refreshView() {
     const MainColor& color = m_state.mainColor;
-    m_mainSwatch->setColor(PackDeviceColor(color.rgbInt));
-    m_complementSwatch->setColor(PackDeviceColor(color.complementInt));
-    m_darkComplementSwatch->setColor(PackDeviceColor(color.darkComplementInt));
+    m_mainSwatch->setColor(packDeviceColor(color.rgbInt));
+    m_complementSwatch->setColor(packDeviceColor(color.complementInt));
+    m_darkComplementSwatch->setColor(packDeviceColor(color.darkComplementInt));
     for (std::size_t i = 0; i < m_setSwatches.size(); ++i) {
-        m_setSwatches[i]->setColor(TruncatedDeviceColor(m_state.colorSet.setColors[i]));
+        m_setSwatches[i]->setColor(truncatedDeviceColor(m_state.colorSet.setColors[i]));
     }
     // A long path loses its middle, so that the file's own name stays in sight; the tooltip has it whole.
     const QFontMetrics metrics(m_fileLabel->font());
@@ -184,17 +184,17 @@ void MainWindow::RefreshView() {
     update();
 }
 
-void MainWindow::OnSliderReleased(int index) {
+void MainWindow::onSliderReleased(int index) {
     const MainChannel channel = kMainChannels[static_cast<std::size_t>(index)].channel;
-    ApplySliderPosition(m_state.mainColor, channel, m_sliders[static_cast<std::size_t>(index)]->value(),
+    applySliderPosition(m_state.mainColor, channel, m_sliders[static_cast<std::size_t>(index)]->value(),
                         m_state.whitePoint);
     UpdateMainColor(true);
 }
 
-void MainWindow::OnWebCodeChanged() {
+void MainWindow::onWebCodeChanged() {
     if (m_binding)
         return;
-    const std::optional<IntTriple> rgb = AcceptWebCode(WebCodeBytes(m_webCode->text()));
+    const std::optional<IntTriple> rgb = acceptWebCode(WebCodeBytes(m_webCode->text()));
     if (!rgb)
         return;
     m_state.mainColor.rgb = {static_cast<double>((*rgb)[0]), static_cast<double>((*rgb)[1]),
@@ -202,7 +202,7 @@ void MainWindow::OnWebCodeChanged() {
     UpdateMainColor(false);
 }
 
-void MainWindow::StoreSetColor(int k) {
+void MainWindow::storeSetColor(int k) {
     ColorSet& set = m_state.colorSet;
     const std::size_t i = static_cast<std::size_t>(k - 1);
     set.setColors[i] = m_state.mainColor.rgb;
@@ -212,32 +212,32 @@ void MainWindow::StoreSetColor(int k) {
     set.colorSetDirty = true;
 }
 
-void MainWindow::RecallSetColor(int k) {
+void MainWindow::recallSetColor(int k) {
     m_state.mainColor.rgb = m_state.colorSet.setColors[static_cast<std::size_t>(k - 1)];
     UpdateMainColor(true);
 }
 
-void MainWindow::SwitchToComplement() {
+void MainWindow::switchToComplement() {
     m_state.mainColor.rgb = m_state.mainColor.complement;
     UpdateMainColor(true);
 }
 
-void MainWindow::RunSchemeChecker() {
+void MainWindow::runSchemeChecker() {
     if (m_schemeChecker)
         m_schemeChecker(*this);
 }
 
-bool MainWindow::ExitAllowed() {
+bool MainWindow::exitAllowed() {
     if (!m_autoProxy)
         return true;
     hide();
     return false;
 }
 
-bool MainWindow::AskAndEnd(int result) {
-    if (!m_commands.AskBeforeExit())
+bool MainWindow::askAndEnd(int result) {
+    if (!m_commands.askBeforeExit())
         return false;
-    if (!ExitAllowed())
+    if (!exitAllowed())
         return false;
     m_ended = true;
     done(result);
@@ -245,20 +245,20 @@ bool MainWindow::AskAndEnd(int result) {
     return true;
 }
 
-void MainWindow::EndByAutomation() {
+void MainWindow::endByAutomation() {
     m_ended = true;
     done(QDialog::Rejected);
     Q_EMIT ended();
 }
 
-void MainWindow::OpenHelp() {
+void MainWindow::openHelp() {
     const QString path = findBesideProgram(m_state, QStringLiteral("Chromavo.pdf"));
     if (path.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void MainWindow::ShowAboutBox() {
+void MainWindow::showAboutBox() {
     if (m_aboutBox)
         m_aboutBox(this);
 }
@@ -266,14 +266,14 @@ void MainWindow::ShowAboutBox() {
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addSeparator();
-    connect(menu.addAction(kAboutItem), &QAction::triggered, this, [this] { ShowAboutBox(); });
+    connect(menu.addAction(kAboutItem), &QAction::triggered, this, [this] { showAboutBox(); });
     menu.addSeparator();
-    connect(menu.addAction(kExportPaletteItem), &QAction::triggered, this, [this] { ExportPalette(); });
-    connect(menu.addAction(kImportPaletteItem), &QAction::triggered, this, [this] { ImportPalette(); });
+    connect(menu.addAction(kExportPaletteItem), &QAction::triggered, this, [this] { exportPalette(); });
+    connect(menu.addAction(kImportPaletteItem), &QAction::triggered, this, [this] { importPalette(); });
     menu.exec(event->globalPos());
 }
 
-void MainWindow::ExportPalette() {
+void MainWindow::exportPalette() {
     const QString path =
         m_prompts.saveFileName(this, kPaletteFilter, QStringLiteral("gpl"), currentFileFolder(m_state));
     if (path.isEmpty())
@@ -287,33 +287,33 @@ void MainWindow::ExportPalette() {
     } else if (suffix == QLatin1String("ase")) {
         format = PaletteFormat::Ase;
     }
-    if (!SaveFileAtomically(path, chromavo::ExportPalette(m_state.colorSet, format))) {
+    if (!saveFile(path, chromavo::exportPalette(m_state.colorSet, format))) {
         m_prompts.tell(this, messages::kCannotSave);
     }
 }
 
-void MainWindow::ImportPalette() {
+void MainWindow::importPalette() {
     const QString path = m_prompts.openFileName(this, kPaletteFilter, currentFileFolder(m_state));
     if (path.isEmpty())
         return;
-    const FileRead file = LoadFile(path);
+    const FileRead file = loadFile(path);
     if (!file.ok() && file.error != ReadError::TooLarge) {
         m_prompts.tell(this, messages::kCannotOpen);
         return;
     }
     const PaletteImport palette =
-        file.ok() ? chromavo::ImportPalette(file.bytes, QFileInfo(path).fileName().toStdString())
+        file.ok() ? chromavo::importPalette(file.bytes, QFileInfo(path).fileName().toStdString())
                   : PaletteImport{};
     if (!file.ok() || !palette.ok()) {
         m_prompts.tell(this, kNotAPalette);
         return;
     }
     // Only the set colours change; the texts and the pages stay.
-    const ColorSet colours = MakePaletteColorSet(palette);
+    const ColorSet colours = makePaletteColorSet(palette);
     m_state.colorSet.setColors = colours.setColors;
     m_state.colorSet.setColorHue = colours.setColorHue;
     m_state.colorSet.colorSetDirty = true;
-    RefreshView();
+    refreshView();
     QStringList notes;
     if (palette.totalColors > static_cast<std::size_t>(kSetColorCount))
         notes << kFirstTenColours.arg(palette.totalColors);
@@ -323,8 +323,8 @@ void MainWindow::ImportPalette() {
         m_prompts.tell(this, notes.join(QLatin1Char('\n')));
 }
 
-void MainWindow::OnOK() {
-    AskAndEnd(QDialog::Accepted);
+void MainWindow::onOK() {
+    askAndEnd(QDialog::Accepted);
 }
 
 // Escape never cancels the window, and a close request comes through closeEvent.
@@ -332,7 +332,7 @@ void MainWindow::reject() {}
 
 // The close box asks the same questions as 終了, so closing never drops unsaved work unasked.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (AskAndEnd(QDialog::Rejected)) {
+    if (askAndEnd(QDialog::Rejected)) {
         event->accept();
     } else {
         event->ignore();
@@ -340,7 +340,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (IsEnterOrEscapeFor(this, watched, event))
+    if (isEnterOrEscapeFor(this, watched, event))
         return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -52,21 +52,21 @@ public:
     ~MainWindow() override;
 
     // Everything that happens before the window is first shown.
-    void OnInitDialog();
+    void onInitDialog();
 
     // Derives every model from the main colour's RGB and writes labels, sliders and swatches; with
     // `rewriteWebCode` it also writes the web-code field, whose change rule rounds RGB to whole numbers.
     void UpdateMainColor(bool rewriteWebCode) override;
 
-    void StoreSetColor(int k);
-    void RecallSetColor(int k);
-    void SwitchToComplement();
+    void storeSetColor(int k);
+    void recallSetColor(int k);
+    void switchToComplement();
 
     // Brings the swatches and the file-name label up to date and repaints the window.
-    void RefreshView() override;
+    void refreshView() override;
 
     QWidget* hostWidget() override { return this; }
-    void RunSchemeChecker() override;
+    void runSchemeChecker() override;
     void setSchemeCheckerRunner(SchemeCheckerRunner runner) { m_schemeChecker = std::move(runner); }
     void setAboutBoxRunner(AboutBoxRunner runner) { m_aboutBox = std::move(runner); }
 
@@ -75,21 +75,21 @@ public:
     Prompts& prompts() { return m_prompts; }
 
     // Whether the window may end now; with an automation object alive it only hides.
-    bool ExitAllowed();
+    bool exitAllowed();
     // The automation object that keeps the program alive, or nullptr.
     void setAutoProxy(QObject* proxy) { m_autoProxy = proxy; }
     QObject* autoProxy() const { return m_autoProxy; }
     // Ends the window for good when the automation object's last holder let go.
-    void EndByAutomation();
+    void endByAutomation();
     bool hasEnded() const { return m_ended; }
 
     // 説明: opens the operating instructions with the desktop's viewer; nothing happens when they are
     // missing.
-    void OpenHelp();
-    void ShowAboutBox();
+    void openHelp();
+    void showAboutBox();
     // The set colours to and from palette files of other programs (GIMP, Inkscape, Krita; CSS; web codes).
-    void ExportPalette();
-    void ImportPalette();
+    void exportPalette();
+    void importPalette();
 
 Q_SIGNALS:
     // The window has ended for good (not only hidden).
@@ -103,11 +103,11 @@ protected:
 
 private:
     void connectHandlers();
-    void OnSliderReleased(int index);
-    void OnWebCodeChanged();
-    void OnOK();
+    void onSliderReleased(int index);
+    void onWebCodeChanged();
+    void onOK();
     // The questions of 終了 and then the end; false when the window stays.
-    bool AskAndEnd(int result);
+    bool askAndEnd(int result);
 
     AppState& m_state;
     Prompts& m_prompts;

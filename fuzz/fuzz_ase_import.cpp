@@ -1,4 +1,4 @@
-// ImportPalette of a swatch exchange file, then the set written as one and read again.
+// importPalette of a swatch exchange file, then the set written as one and read again.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,8 +20,8 @@ bool wholeChannel(double value) {
 }
 
 std::string checkRoundTrip(const PaletteImport& palette) {
-    const ColorSet set = MakePaletteColorSet(palette);
-    const PaletteImport again = ImportPalette(ExportPalette(set, PaletteFormat::Ase), "x.ase");
+    const ColorSet set = makePaletteColorSet(palette);
+    const PaletteImport again = importPalette(exportPalette(set, PaletteFormat::Ase), "x.ase");
     if (!again.ok())
         return "error \"" + again.error + "\" on importing the exported file";
     if (again.colors.size() != kSetColorCount)
@@ -43,7 +43,7 @@ std::string checkAseImport(std::string_view bytes) {
     for (const std::string_view name : {std::string_view("x.ase"), std::string_view("palette")}) {
         if (name == "palette" && !hasSignature)
             continue;
-        const PaletteImport palette = ImportPalette(bytes, name);
+        const PaletteImport palette = importPalette(bytes, name);
         const std::string where = " (as " + std::string(name) + ")";
         if (palette.format != PaletteFormat::Ase)
             return "not read as a swatch exchange file" + where;
@@ -65,7 +65,7 @@ std::string checkAseImport(std::string_view bytes) {
         }
         if (palette.title.size() > kMaxTextBytes)
             return "title of " + std::to_string(palette.title.size()) + " bytes" + where;
-        if (!palette.title.empty() && !Cp932ToUtf8(palette.title))
+        if (!palette.title.empty() && !cp932ToUtf8(palette.title))
             return "title not code page 932" + where;
         if (std::string failure = checkRoundTrip(palette); !failure.empty())
             return failure + where;

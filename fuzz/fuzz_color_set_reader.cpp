@@ -1,4 +1,4 @@
-// ReadColorSetBytes, then write, read and write again.
+// readColorSetBytes, then write, read and write again.
 #include <cstddef>
 #include <cstdint>
 

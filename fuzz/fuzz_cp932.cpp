@@ -1,4 +1,4 @@
-// The code page 932 conversions and CutText.
+// The code page 932 conversions and cutText.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// RecomputePage on every page of a colour-set file.
+// recomputePage on every page of a colour-set file.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// ReadPageField and ReachablePageNumber.
+// readPageField and reachablePageNumber.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// ImportPalette, then export and import again.
+// importPalette, then export and import again.
 #include <cstddef>
 #include <cstdint>
 

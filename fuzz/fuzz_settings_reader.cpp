@@ -1,4 +1,4 @@
-// ReadSettingsBytes, then write and read again.
+// readSettingsBytes, then write and read again.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// AcceptWebCode and FormatWebCode.
+// acceptWebCode and FormatWebCode.
 #include <cstddef>
 #include <cstdint>
 

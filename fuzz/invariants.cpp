@@ -127,21 +127,21 @@ std::string FirstNote(const ColorSetReadResult& read) {
 
 // ---- code page 932
 
-// CutText within its limit, a prefix at most one byte short of it (a character takes at most two bytes), and
+// cutText within its limit, a prefix at most one byte short of it (a character takes at most two bytes), and
 // on a character boundary when the text is valid code page 932.
 std::string CheckCut(std::string_view text, std::size_t limit, bool validCp932) {
-    const std::string cut = CutText(text, limit);
+    const std::string cut = cutText(text, limit);
     const std::string where = " (limit " + std::to_string(limit) + ")";
     if (text.size() > limit && cut.size() > limit)
-        return "CutText gave " + std::to_string(cut.size()) + " bytes" + where;
+        return "cutText gave " + std::to_string(cut.size()) + " bytes" + where;
     if (text.size() <= limit && cut != text)
-        return "CutText changed a text within its limit" + where;
+        return "cutText changed a text within its limit" + where;
     if (text.substr(0, cut.size()) != cut)
-        return "CutText's result is not a prefix" + where;
+        return "cutText's result is not a prefix" + where;
     if (text.size() > limit && limit > 0 && cut.size() + 1 < limit)
-        return "CutText cut " + std::to_string(cut.size()) + " bytes, more than a character short" + where;
-    if (validCp932 && !Cp932ToUtf8(cut))
-        return "CutText split a double-byte character" + where;
+        return "cutText cut " + std::to_string(cut.size()) + " bytes, more than a character short" + where;
+    if (validCp932 && !cp932ToUtf8(cut))
+        return "cutText split a double-byte character" + where;
     return {};
 }
 
@@ -156,11 +156,11 @@ bool WholeChannels(const ColorTriple& c) {
 }
 
 std::string CheckExportRoundTrip(const PaletteImport& palette) {
-    const ColorSet set = MakePaletteColorSet(palette);
+    const ColorSet set = makePaletteColorSet(palette);
     constexpr std::array<std::pair<PaletteFormat, std::string_view>, 3> kFormats = {
         {{PaletteFormat::Gpl, "x.gpl"}, {PaletteFormat::Css, "x.css"}, {PaletteFormat::Hex, "x.hex"}}};
     for (const auto& [format, name] : kFormats) {
-        const PaletteImport again = ImportPalette(ExportPalette(set, format), name);
+        const PaletteImport again = importPalette(exportPalette(set, format), name);
         const std::string where = " on importing the exported " + std::string(name);
         if (!again.ok())
             return "error \"" + again.error + "\"" + where;
@@ -212,47 +212,47 @@ std::string CheckWork(const SchemeWork& work, const PageView& view, const ColorS
 }  // namespace
 
 std::string CheckColorSetReader(std::string_view bytes) {
-    const ColorSetReadResult first = ReadColorSetBytes(bytes);
-    if (!first.isColorSet)
+    const ColorSetReadResult first = readColorSetBytes(bytes);
+    if (!first.isColorSet())
         return {};
     if (std::string failure = CheckReadSet(first.colorSet); !failure.empty())
         return failure;
 
-    const std::string written = WriteColorSetBytes(first.colorSet);
-    const ColorSetReadResult second = ReadColorSetBytes(written);
-    if (!second.isColorSet)
+    const std::string written = writeColorSetBytes(first.colorSet);
+    const ColorSetReadResult second = readColorSetBytes(written);
+    if (!second.isColorSet())
         return "what was written is not read back as a colour set";
     if (!second.notes.empty())
         return "reading what was written gives the note \"" + FirstNote(second) + "\"";
     if (!SameContent(first.colorSet, second.colorSet))
         return "texts, page count or colour numbers change on writing and reading back";
-    const std::string writtenAgain = WriteColorSetBytes(second.colorSet);
+    const std::string writtenAgain = writeColorSetBytes(second.colorSet);
     if (first.colorSet.pageCount != 0 && writtenAgain != written)
         return "write, read, write does not give the same bytes";
-    const ColorSetReadResult third = ReadColorSetBytes(writtenAgain);
-    if (WriteColorSetBytes(third.colorSet) != writtenAgain || !third.notes.empty())
+    const ColorSetReadResult third = readColorSetBytes(writtenAgain);
+    if (writeColorSetBytes(third.colorSet) != writtenAgain || !third.notes.empty())
         return "the second write, read, write does not give the same bytes";
 
-    const ColorSetReadResult complement = ReadColorSetBytes(WriteComplementSetBytes(first.colorSet));
-    if (!complement.isColorSet || !complement.notes.empty())
+    const ColorSetReadResult complement = readColorSetBytes(writeComplementSetBytes(first.colorSet));
+    if (!complement.isColorSet() || !complement.notes.empty())
         return "the complement file does not read back cleanly: \"" + FirstNote(complement) + "\"";
     return {};
 }
 
 std::string CheckSettingsReader(std::string_view bytes) {
-    const SettingsReadResult first = ReadSettingsBytes(bytes);
+    const SettingsReadResult first = readSettingsBytes(bytes);
     if (first.page < 0 || first.page > 99)
         return "page " + std::to_string(first.page) + " outside 0..99";
     if (first.colorSetPath.empty() && (first.page != 0 || !first.showWelcome))
         return "page or welcome flag taken without a path";
     if (first.colorSetPath.find_first_of(std::string_view("\0\n", 2)) != std::string::npos)
         return "path holds a NUL or LF byte";
-    if (!IsValidUtf8(first.colorSetPath) && Cp932ToUtf8(first.colorSetPath))
+    if (!isValidUtf8(first.colorSetPath) && cp932ToUtf8(first.colorSetPath))
         return "a code page 932 path left unconverted";
 
     const AppSettings settings{first.colorSetPath, first.page, first.showWelcome};
-    const std::string written = WriteSettingsBytes(settings);
-    const SettingsReadResult second = ReadSettingsBytes(written);
+    const std::string written = writeSettingsBytes(settings);
+    const SettingsReadResult second = readSettingsBytes(written);
     if (HoldsLineEnd(first.colorSetPath)) {
         if (!second.colorSetPath.empty())
             return "a path with a CR byte was written";
@@ -262,13 +262,13 @@ std::string CheckSettingsReader(std::string_view bytes) {
         second.showWelcome != first.showWelcome) {
         return "the settings change on writing and reading back";
     }
-    if (WriteSettingsBytes(AppSettings{second.colorSetPath, second.page, second.showWelcome}) != written)
+    if (writeSettingsBytes(AppSettings{second.colorSetPath, second.page, second.showWelcome}) != written)
         return "write, read, write does not give the same bytes";
     return {};
 }
 
 std::string CheckWebCode(std::string_view bytes) {
-    const std::optional<IntTriple> rgb = AcceptWebCode(bytes);
+    const std::optional<IntTriple> rgb = acceptWebCode(bytes);
     bool expected = bytes.size() == 7;
     for (std::size_t i = 1; expected && i < 7; ++i) {
         const char c = bytes[i];
@@ -295,7 +295,7 @@ std::string CheckWebCode(std::string_view bytes) {
 }
 
 std::string CheckPageField(std::string_view bytes) {
-    const PageFieldValue value = ReadPageField(bytes);
+    const PageFieldValue value = readPageField(bytes);
 
     // strtoll reads the same blanks, sign and digits; it stops at a NUL byte as the field's reader stops at
     // any byte that is not a digit.
@@ -304,7 +304,7 @@ std::string CheckPageField(std::string_view bytes) {
     errno = 0;
     const long long reference = std::strtoll(text.c_str(), &end, 10);
     if (end == text.c_str()) {
-        if (value.status != PageFieldValue::kNotInteger || value.number != 0)
+        if (value.status != PageFieldStatus::NotInteger || value.number != 0)
             return "a text without a number read as " + std::to_string(value.number);
         return {};
     }
@@ -312,11 +312,12 @@ std::string CheckPageField(std::string_view bytes) {
     if (value.number != clamped)
         return "read " + std::to_string(value.number) + " instead of " + std::to_string(clamped);
     const bool inRange = value.number >= 0 && value.number <= 101;
-    if ((value.status == PageFieldValue::kValid) != inRange || value.status == PageFieldValue::kNotInteger)
-        return "status " + std::to_string(value.status) + " for " + std::to_string(value.number);
+    if ((value.status == PageFieldStatus::Valid) != inRange || value.status == PageFieldStatus::NotInteger)
+        return "status " + std::to_string(static_cast<int>(value.status)) + " for " +
+               std::to_string(value.number);
 
     for (int pageCount = 0; pageCount <= kMaxPages; ++pageCount) {
-        const int page = ReachablePageNumber(value.number, pageCount);
+        const int page = reachablePageNumber(value.number, pageCount);
         if (page < 1 || page > kMaxPages)
             return "page " + std::to_string(page) + " reached with pageCount " + std::to_string(pageCount);
         if (value.number >= 1 && value.number <= pageCount && page != value.number)
@@ -326,26 +327,26 @@ std::string CheckPageField(std::string_view bytes) {
 }
 
 std::string CheckCp932(std::string_view bytes) {
-    if (const std::optional<std::string> encoded = Utf8ToCp932(bytes)) {
-        if (!IsValidUtf8(bytes))
+    if (const std::optional<std::string> encoded = utf8ToCp932(bytes)) {
+        if (!isValidUtf8(bytes))
             return "a text that is not UTF-8 encoded";
-        const std::optional<std::string> back = Cp932ToUtf8(*encoded);
+        const std::optional<std::string> back = cp932ToUtf8(*encoded);
         if (!back || *back != bytes)
             return "the encoded text does not decode to itself";
-        if (!IsCp932Representable(bytes))
-            return "IsCp932Representable disagrees with Utf8ToCp932";
+        if (!isCp932Representable(bytes))
+            return "isCp932Representable disagrees with utf8ToCp932";
         for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, encoded->size() / 2, kMaxTextBytes}) {
             if (std::string failure = CheckCut(*encoded, limit, true); !failure.empty())
                 return failure;
         }
     }
 
-    const std::optional<std::string> decoded = Cp932ToUtf8(bytes);
-    const std::string lossy = Cp932ToUtf8Lossy(bytes);
-    if (!IsValidUtf8(lossy))
+    const std::optional<std::string> decoded = cp932ToUtf8(bytes);
+    const std::string lossy = cp932ToUtf8Lossy(bytes);
+    if (!isValidUtf8(lossy))
         return "the lossy decoding is not UTF-8";
     if (decoded) {
-        if (!IsValidUtf8(*decoded))
+        if (!isValidUtf8(*decoded))
             return "the decoding is not UTF-8";
         if (*decoded != lossy)
             return "the lossy decoding of a valid text differs from the exact one";
@@ -361,7 +362,7 @@ std::string CheckCp932(std::string_view bytes) {
 
 std::string CheckPaletteImport(std::string_view bytes) {
     for (const std::string_view name : kPaletteNames) {
-        const PaletteImport palette = ImportPalette(bytes, name);
+        const PaletteImport palette = importPalette(bytes, name);
         const std::string where = " (as " + std::string(name) + ")";
         if (!palette.ok()) {
             if (!palette.colors.empty())
@@ -376,7 +377,7 @@ std::string CheckPaletteImport(std::string_view bytes) {
         }
         if (palette.title.size() > kMaxTextBytes)
             return "title of " + std::to_string(palette.title.size()) + " bytes" + where;
-        if (!palette.title.empty() && !Cp932ToUtf8(palette.title))
+        if (!palette.title.empty() && !cp932ToUtf8(palette.title))
             return "title not code page 932" + where;
         if (std::string failure = CheckExportRoundTrip(palette); !failure.empty())
             return failure + where;
@@ -385,26 +386,27 @@ std::string CheckPaletteImport(std::string_view bytes) {
 }
 
 std::string CheckPageComputation(std::string_view bytes) {
-    ColorSetReadResult read = ReadColorSetBytes(bytes);
-    if (!read.isColorSet)
+    ColorSetReadResult read = readColorSetBytes(bytes);
+    if (!read.isColorSet())
         return {};
     ColorSet& set = read.colorSet;
     SchemeWork work;
     const int pages = set.pageCount == 0 ? 1 : set.pageCount;
     for (int p = 0; p < pages; ++p) {
-        for (int fineAdjustSlot = 0; fineAdjustSlot <= kSlotCount; ++fineAdjustSlot) {
+        for (int slot = kNoSlot; slot < kSlotCount; ++slot) {
             set.currentPage = p;
-            const PageView view = RecomputePage(set, work, fineAdjustSlot, fineAdjustSlot % 3);
+            const auto mode = static_cast<CoordMode>((slot + 1) % 3);
+            const PageView view = recomputePage(set, work, slot, mode);
             if (set.currentPage != (set.pageCount == 0 ? 0 : p))
                 return "currentPage moved to " + std::to_string(set.currentPage);
-            if (view.hasSelection != (fineAdjustSlot != 0))
-                return "selection shown for position " + std::to_string(fineAdjustSlot);
+            if (view.hasSelection != (slot != kNoSlot))
+                return "selection shown for position " + std::to_string(slot);
             if (std::string failure = CheckWork(work, view, set); !failure.empty())
-                return "page " + std::to_string(p + 1) + ", position " + std::to_string(fineAdjustSlot) +
-                       ": " + failure;
+                return "page " + std::to_string(p + 1) + ", position " + std::to_string(slot) + ": " +
+                       failure;
         }
     }
-    NormalisePages(set, work);
+    normalisePages(set, work);
     return {};
 }
 

@@ -153,7 +153,7 @@ int BmpImage::height() const {
     return static_cast<std::int32_t>(ReadLe32(bytes, kHeightOffset));
 }
 
-int BmpImage::StrideFor(int width) {
+int BmpImage::strideFor(int width) {
     if (width <= 0)
         return 0;
     const std::int64_t stride = Stride64(width);
@@ -190,7 +190,7 @@ BmpImage EmptyBmp(const std::uint8_t* source, int width, int height, std::int64_
 
 }  // namespace
 
-BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes) {
+BmpImage makeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes) {
     BmpImage image = EmptyBmp(rgbTopDown, width, height, rowBytes, 3);
     if (image.bytes.empty())
         return image;
@@ -207,7 +207,7 @@ BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int
     return image;
 }
 
-BmpImage MakeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes) {
+BmpImage makeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes) {
     BmpImage image = EmptyBmp(bgrxTopDown, width, height, rowBytes, 4);
     if (image.bytes.empty())
         return image;
@@ -224,7 +224,7 @@ BmpImage MakeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int he
     return image;
 }
 
-std::optional<std::string> EncodeJpeg(const BmpImage& image) {
+std::optional<std::string> encodeJpeg(const BmpImage& image) {
     const std::vector<std::uint8_t>& bytes = image.bytes;
     if (bytes.size() < static_cast<std::size_t>(kBmpHeaderBytes))
         return std::nullopt;

@@ -17,22 +17,22 @@ struct BmpImage {
 
     int width() const;                // from the info header; 0 when the headers are missing
     int height() const;               // as stored, positive for bottom-up rows
-    static int StrideFor(int width);  // 3 x width rounded up to a multiple of 4
+    static int strideFor(int width);  // 3 x width rounded up to a multiple of 4
 };
 
 // Makes the BMP image of `width` x `height` pixels from rows given top row first, 3 bytes (R, G, B) a pixel,
 // `rowBytes` bytes apart. An empty image when a size is not positive, `rowBytes` is below 3 x `width` or the
 // file would not fit its 32-bit size field.
-BmpImage MakeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes);
+BmpImage makeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes);
 
 // The same from rows of 4 bytes a pixel in blue, green, red, unused order (a 32-bit RGB picture in memory on
 // a little-endian machine).
-BmpImage MakeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes);
+BmpImage makeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes);
 
 // JPEG of the image: three YCbCr components, each sampled 1 x 1, quality 95, a JFIF header with density in
 // dots per inch, 72 x 72, the image upright (first row = top of the window). Nothing when the headers are not
-// those MakeBmpImage writes (24 bits, no compression, rows at 54, positive sizes up to 65500), the buffer is
+// those makeBmpImage writes (24 bits, no compression, rows at 54, positive sizes up to 65500), the buffer is
 // shorter than its rows, or encoding fails.
-std::optional<std::string> EncodeJpeg(const BmpImage& image);
+std::optional<std::string> encodeJpeg(const BmpImage& image);
 
 }  // namespace chromavo

@@ -1,5 +1,7 @@
 #include "output/report_writer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string_view>
 
@@ -46,11 +48,11 @@ std::string FormatInt(const char* format, int value) {
 }
 
 // "HSB(%3d, %3d, %3d)", "RGB(%3d, %3d, %3d)" or "Web( #RRGGBB )".
-std::string Notation(int coordMode, const SchemeWork& work, int slot) {
-    if (coordMode != kCoordHsb && coordMode != kCoordRgb)
+std::string Notation(CoordMode coordMode, const SchemeWork& work, int slot) {
+    if (coordMode != CoordMode::Hsb && coordMode != CoordMode::Rgb)
         return FormatWebLabel(work.adjustedRgb[slot]);
-    const bool hsb = coordMode == kCoordHsb;
-    const IntTriple v = RoundTriple(hsb ? work.adjustedHsb[slot] : work.adjustedRgb[slot]);
+    const bool hsb = coordMode == CoordMode::Hsb;
+    const IntTriple v = roundTriple(hsb ? work.adjustedHsb[slot] : work.adjustedRgb[slot]);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%s(%3d, %3d, %3d)", hsb ? "HSB" : "RGB", v[0], v[1], v[2]);
     return buffer;
@@ -58,12 +60,12 @@ std::string Notation(int coordMode, const SchemeWork& work, int slot) {
 
 }  // namespace
 
-ReportWriter::ReportWriter(int coordMode) : m_coordMode(coordMode) {}
+ReportWriter::ReportWriter(CoordMode coordMode) : m_coordMode(coordMode) {}
 
-std::string ReportWriter::FileName(int coordMode) {
-    if (coordMode == kCoordHsb)
+std::string ReportWriter::fileName(CoordMode coordMode) {
+    if (coordMode == CoordMode::Hsb)
         return "配色データ_HSB.txt";
-    if (coordMode == kCoordRgb)
+    if (coordMode == CoordMode::Rgb)
         return "配色データ_RGB.txt";
     return "配色データ_Web.txt";
 }
@@ -87,6 +89,19 @@ void ReportWriter::writePage(const ColorSet& set, int pageIndex, const SchemeWor
                ", S3R : " + Notation(m_coordMode, work, S3R);
     m_bytes += kNewline;
     m_bytes += kSeparator;
+}
+
+std::string writeReport(ColorSet set, int firstPage, CoordMode coordMode) {
+    SchemeWork work;
+    normalisePages(set, work);
+    ReportWriter report(coordMode);
+    report.writeHeader(set);
+    for (int i = std::max(firstPage, 0); i < set.pageCount; ++i) {
+        set.currentPage = i;
+        recomputePage(set, work, kNoSlot, coordMode);
+        report.writePage(set, i, work);
+    }
+    return report.bytes();
 }
 
 }  // namespace chromavo

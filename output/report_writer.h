@@ -10,10 +10,10 @@ namespace chromavo {
 // The report of a run over the pages, in code page 932 with CR LF line ends.
 class ReportWriter {
 public:
-    explicit ReportWriter(int coordMode);
+    explicit ReportWriter(CoordMode coordMode);
 
     // "配色データ_HSB.txt", "配色データ_RGB.txt" or "配色データ_Web.txt" (UTF-8, for the file system).
-    static std::string FileName(int coordMode);
+    static std::string fileName(CoordMode coordMode);
 
     // The set's author and title, then the separator line.
     void writeHeader(const ColorSet& set);
@@ -25,8 +25,12 @@ public:
     const std::string& bytes() const { return m_bytes; }
 
 private:
-    int m_coordMode;
+    CoordMode m_coordMode;
     std::string m_bytes;
 };
+
+// The report the scheme checker's run writes from page `firstPage` (0-based) to the last, as the checker
+// opened on the set computes it (every page brought to the present set colours first, no position chosen).
+std::string writeReport(ColorSet set, int firstPage, CoordMode coordMode);
 
 }  // namespace chromavo

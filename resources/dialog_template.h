@@ -18,17 +18,16 @@ enum class ControlKind {
     Icon,
 };
 
-enum ControlStyle : unsigned {
-    kStyleNone = 0,
-    kAlignCenter = 1u << 0,  // centred horizontally and vertically
-    kAlignRight = 1u << 1,
-    kBorder = 1u << 2,
-    kSunken = 1u << 3,
-    kGroupStart = 1u << 4,  // begins a radio group or a control group
-    kNoTabStop = 1u << 5,
-    kNoPrefix = 1u << 6,  // '&' is shown as it is
-    kDefault = 1u << 7,   // the default push button
-};
+// Style bits of a control, combined with |.
+inline constexpr unsigned kStyleNone = 0;
+inline constexpr unsigned kAlignCenter = 1u << 0;  // centred horizontally and vertically
+inline constexpr unsigned kAlignRight = 1u << 1;
+inline constexpr unsigned kBorder = 1u << 2;
+inline constexpr unsigned kSunken = 1u << 3;
+inline constexpr unsigned kGroupStart = 1u << 4;  // begins a radio group or a control group
+inline constexpr unsigned kNoTabStop = 1u << 5;
+inline constexpr unsigned kNoPrefix = 1u << 6;  // '&' is shown as it is
+inline constexpr unsigned kDefault = 1u << 7;   // the default push button
 
 inline constexpr int kNoId = -1;
 

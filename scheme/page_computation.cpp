@@ -83,17 +83,17 @@ void SchemeWork::clear() {
     adjustedRgb.fill(ColorTriple{});
 }
 
-int UsableColorNumber(int number) {
+int usableColorNumber(int number) {
     return (number >= 0 && number <= kSetColorCount) ? number : 0;
 }
 
-PageView RecomputePage(ColorSet& set, SchemeWork& work, int fineAdjustSlot, int coordMode) {
+PageView recomputePage(ColorSet& set, SchemeWork& work, int adjustedSlot, CoordMode coordMode) {
     if (set.pageCount == 0) {
         work.shownColors.fill(0);
         set.currentPage = 0;
     } else {
         for (int p = 0; p < kSlotCount; ++p)
-            work.shownColors[p] = UsableColorNumber(set.pages[set.currentPage].slotColor[p]);
+            work.shownColors[p] = usableColorNumber(set.pages[set.currentPage].slotColor[p]);
     }
     SchemePage& page = set.pages[set.currentPage];
 
@@ -109,77 +109,77 @@ PageView RecomputePage(ColorSet& set, SchemeWork& work, int fineAdjustSlot, int 
         page.fineAdjust[p] = SubtractTriples(a, work.baseHsb[p]);
         work.adjustedRgb[p] = HsbToRgb(a);
 
-        if (p + 1 == fineAdjustSlot) {
+        if (p == adjustedSlot) {
             FineAdjust& stored = page.fineAdjust[p];
             stored.x = SliderHueShift(stored.x);
             view.hasSelection = true;
             view.hueSlider = RoundHalfAway(stored.x);
             view.saturationSlider = RoundHalfAway(2 * a.y);
             view.brightnessSlider = RoundHalfAway(2 * a.z);
-            view.adjustLabels = RoundTriple(stored);
+            view.adjustLabels = roundTriple(stored);
         }
     }
 
     for (int p = 0; p < kSlotCount; ++p)
-        view.coordinateLabels[p] = CoordinateLabel(work, p, coordMode);
+        view.coordinateLabels[p] = coordinateLabel(work, p, coordMode);
 
     // Signed and unwrapped, truncated toward zero; the hues lie in 0..360, so the cast cannot overflow.
-    const auto hue = [&](SchemeSlot s) { return work.adjustedHsb[s].x; };
+    const auto hue = [&](int s) { return work.adjustedHsb[s].x; };
     view.hueDifferences = {static_cast<int>(hue(S2R) - hue(S2L)), static_cast<int>(hue(S3C) - hue(S3L)),
                            static_cast<int>(hue(S3R) - hue(S3C))};
     return view;
 }
 
-void NormalisePages(ColorSet& set, SchemeWork& work) {
+void normalisePages(ColorSet& set, SchemeWork& work) {
     const int remembered = set.currentPage;
     for (int i = 0; i < set.pageCount; ++i) {
         set.currentPage = i;
-        RecomputePage(set, work, 0, kCoordHsb);
+        recomputePage(set, work, kNoSlot, CoordMode::Hsb);
     }
     set.currentPage = remembered;
 }
 
-std::string CoordinateLabel(const SchemeWork& work, int slot, int coordMode) {
-    if (coordMode == kCoordHsb) {
-        const IntTriple v = RoundTriple(work.adjustedHsb[slot]);
+std::string coordinateLabel(const SchemeWork& work, int slot, CoordMode coordMode) {
+    if (coordMode == CoordMode::Hsb) {
+        const IntTriple v = roundTriple(work.adjustedHsb[slot]);
         return Printf("HSB( %3d, %3d, %3d )", v[0], v[1], v[2]);
     }
-    if (coordMode == kCoordRgb) {
-        const IntTriple v = RoundTriple(work.adjustedRgb[slot]);
+    if (coordMode == CoordMode::Rgb) {
+        const IntTriple v = roundTriple(work.adjustedRgb[slot]);
         return Printf("RGB( %3d, %3d, %3d )", v[0], v[1], v[2]);
     }
     return FormatWebLabel(work.adjustedRgb[slot]);
 }
 
-std::string FormatHueDifference(int difference) {
+std::string formatHueDifference(int difference) {
     return Printf("% 4d", difference);
 }
 
-std::string FormatAdjustValue(int value) {
+std::string formatAdjustValue(int value) {
     return Printf("% 3d", value);
 }
 
-std::string FormatHueLabel(double hue) {
+std::string formatHueLabel(double hue) {
     return Printf("%3d", RoundHalfAway(hue));
 }
 
-std::string FormatPageCount(int pageCount) {
+std::string formatPageCount(int pageCount) {
     return Printf("/ %d", pageCount);
 }
 
-void ApplyHueShift(ColorSet& set, int slot, int sliderPosition) {
+void applyHueShift(ColorSet& set, int slot, int sliderPosition) {
     if (!IsSlot(slot))
         return;
     set.pages[set.currentPage].fineAdjust[slot].x = sliderPosition;
 }
 
-void ApplySaturation(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
+void applySaturation(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
     if (!IsSlot(slot))
         return;
     set.pages[set.currentPage].fineAdjust[slot].y = sliderPosition / 2.0 - work.baseHsb[slot].y;
 }
 
-void ApplyBrightness(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
+void applyBrightness(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
     if (!IsSlot(slot))
         return;
     set.pages[set.currentPage].fineAdjust[slot].z = sliderPosition / 2.0 - work.baseHsb[slot].z;

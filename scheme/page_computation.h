@@ -9,7 +9,7 @@
 namespace chromavo {
 
 // Notation of the coordinate labels and the report.
-enum CoordMode { kCoordHsb = 0, kCoordRgb = 1, kCoordWeb = 2 };
+enum class CoordMode { Hsb, Rgb, Web };
 
 // The scheme checker's work arrays for the current page, one entry per SchemeSlot.
 struct SchemeWork {
@@ -27,7 +27,7 @@ struct PageView {
     // Per position: "HSB( %3d, %3d, %3d )", "RGB( ... )" or "Web( #RRGGBB )".
     std::array<std::string, kSlotCount> coordinateLabels;
     std::array<int, 3> hueDifferences{};  // S2R-S2L, S3C-S3L, S3R-S3C, truncated toward zero
-    // For the position chosen for fine adjustment (fineAdjustSlot 1..5): its slider positions and labels.
+    // For the position chosen for fine adjustment: its slider positions and labels.
     bool hasSelection = false;
     int hueSlider = 0;                  // dH rounded
     int saturationSlider = 0;           // 2 x adjusted S rounded
@@ -36,30 +36,30 @@ struct PageView {
 };
 
 // A colour number as used: outside 0..10 it counts as 0.
-int UsableColorNumber(int number);
+int usableColorNumber(int number);
 
 // Derives the adjusted colours of the current page from the set colours and the page's fine adjustments,
 // stores the adjustments back as actually applied (the chosen position's hue shift brought back into
 // -50..50), and computes the labels. With pageCount 0 it shows nothing and makes page 0 current.
-// `fineAdjustSlot` is 0 for none or 1..5 for S2L..S3R.
-PageView RecomputePage(ColorSet& set, SchemeWork& work, int fineAdjustSlot, int coordMode);
+// `adjustedSlot` is the position chosen for fine adjustment (S2L..S3R), or kNoSlot.
+PageView recomputePage(ColorSet& set, SchemeWork& work, int adjustedSlot, CoordMode coordMode);
 
 // The opening's pass over the pages in use: each becomes current in turn and is recomputed (no position
 // chosen), so every stored adjustment fits the present set colours; currentPage is then given back.
-void NormalisePages(ColorSet& set, SchemeWork& work);
+void normalisePages(ColorSet& set, SchemeWork& work);
 
 // The coordinate label of one position in the given notation.
-std::string CoordinateLabel(const SchemeWork& work, int slot, int coordMode);
+std::string coordinateLabel(const SchemeWork& work, int slot, CoordMode coordMode);
 
-std::string FormatHueDifference(int difference);  // "% 4d"
-std::string FormatAdjustValue(int value);         // "% 3d"
-std::string FormatHueLabel(double hue);           // "%3d" of the rounded hue
-std::string FormatPageCount(int pageCount);       // "/ %d"
+std::string formatHueDifference(int difference);  // "% 4d"
+std::string formatAdjustValue(int value);         // "% 3d"
+std::string formatHueLabel(double hue);           // "%3d" of the rounded hue
+std::string formatPageCount(int pageCount);       // "/ %d"
 
 // Fine-adjustment slider releases, on the current page's position `slot` (0..4; any other slot changes
 // nothing).
-void ApplyHueShift(ColorSet& set, int slot, int sliderPosition);
-void ApplySaturation(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition);
-void ApplyBrightness(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition);
+void applyHueShift(ColorSet& set, int slot, int sliderPosition);
+void applySaturation(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition);
+void applyBrightness(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition);
 
 }  // namespace chromavo

@@ -12,7 +12,7 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-PageFieldValue ReadPageField(std::string_view text) {
+PageFieldValue readPageField(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
         ++i;
@@ -34,11 +34,11 @@ PageFieldValue ReadPageField(std::string_view text) {
         value = INT_MIN;
     PageFieldValue result;
     result.number = static_cast<int>(value);
-    result.status = (value < 0 || value > 101) ? PageFieldValue::kOutOfRange : PageFieldValue::kValid;
+    result.status = (value < 0 || value > 101) ? PageFieldStatus::OutOfRange : PageFieldStatus::Valid;
     return result;
 }
 
-int ReachablePageNumber(int pageNumber, int pageCount) {
+int reachablePageNumber(int pageNumber, int pageCount) {
     if (pageNumber < 1)
         return 1;
     if (pageNumber > pageCount) {

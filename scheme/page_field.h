@@ -6,17 +6,18 @@ namespace chromavo {
 
 // The page field as the checker reads it: a decimal integer after optional blanks and a sign, whatever
 // follows the digits, within 0..101.
+enum class PageFieldStatus { Valid, NotInteger, OutOfRange };
+
 struct PageFieldValue {
-    enum Status { kValid, kNotInteger, kOutOfRange };
-    Status status = kNotInteger;
-    // The number read (kValid and kOutOfRange), saturated to the int range.
+    PageFieldStatus status = PageFieldStatus::NotInteger;
+    // The number read (Valid and OutOfRange), saturated to the int range.
     int number = 0;
 };
 
-PageFieldValue ReadPageField(std::string_view text);
+PageFieldValue readPageField(std::string_view text);
 
 // The page a page number leads to, as the page field's rule brings it into the reachable range: below 1 gives
 // page 1, beyond the pages in use the page after the last (at most 100). Answers the 1-based page number.
-int ReachablePageNumber(int pageNumber, int pageCount);
+int reachablePageNumber(int pageNumber, int pageCount);
 
 }  // namespace chromavo

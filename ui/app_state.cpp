@@ -15,7 +15,7 @@ bool FolderWritable(const QString& folder) {
 
 }  // namespace
 
-void SetProgramPaths(AppState& state, const QString& programFilePath) {
+void setProgramPaths(AppState& state, const QString& programFilePath) {
     const QFileInfo program(programFilePath);
     state.title = program.completeBaseName();
     state.programFolder = program.absolutePath();

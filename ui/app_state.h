@@ -39,7 +39,7 @@ struct AppState {
 };
 
 // Fills the title and the folders from the running program's path.
-void SetProgramPaths(AppState& state, const QString& programFilePath);
+void setProgramPaths(AppState& state, const QString& programFilePath);
 
 // The folder of the current colour-set file, where the file dialogs start; empty when there is none.
 QString currentFileFolder(const AppState& state);

@@ -16,7 +16,7 @@ void setUpApplication(QApplication& app) {
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    QApplication::setFont(DialogFont());
+    QApplication::setFont(dialogFont());
 }
 
 }  // namespace chromavo

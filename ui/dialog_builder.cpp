@@ -105,7 +105,7 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
 
 }  // namespace
 
-QFont DialogFont() {
+QFont dialogFont() {
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                       QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
@@ -134,7 +134,7 @@ QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
     return QRect(left, top, toPixelsX(x + width) - left, toPixelsY(y + height) - top);
 }
 
-bool IsEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event) {
+bool isEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     if (static_cast<QWidget*>(watched)->window() != window)
@@ -143,11 +143,11 @@ bool IsEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event) 
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
-void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
+void buildDialog(QDialog* dialog, const DialogTemplate& t) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    const QFont font = DialogFont();
+    const QFont font = dialogFont();
     dialog->setFont(font);
     const DialogUnits units(font);
     dialog->setWindowTitle(QString::fromUtf8(t.caption));
@@ -178,7 +178,7 @@ void BuildDialog(QDialog* dialog, const DialogTemplate& t) {
         box->lower();
 }
 
-QButtonGroup* ButtonGroupById(const QWidget* dialog, int firstId) {
+QButtonGroup* buttonGroupById(const QWidget* dialog, int firstId) {
     return dialog->findChild<QButtonGroup*>(GroupName(firstId), Qt::FindDirectChildrenOnly);
 }
 

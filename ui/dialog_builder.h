@@ -15,7 +15,7 @@ class QEvent;
 namespace chromavo {
 
 // The dialog font: MS PGothic where it exists, else its metric twin IPAPGothic, 9 points.
-QFont DialogFont();
+QFont dialogFont();
 
 // Dialog units as Windows converts them: a quarter of the font's average character width across,
 // an eighth of its height down.
@@ -36,19 +36,19 @@ private:
 // Makes the template's controls as children of `dialog`, in tab order, each named by its id in decimal,
 // and gives the dialog the template's caption, fixed client size and a frame with a close box only. Each
 // group of radio buttons gets a button group, found by the id of its first button.
-void BuildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate);
+void buildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate);
 
 // Whether the event is a key press of Enter or Escape on `window` or one of its controls: the program's
 // windows swallow both, so that neither presses a button nor closes a window.
-bool IsEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event);
+bool isEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event);
 
 // The control with the given id, or nullptr.
 template <class T>
-T* ControlById(const QWidget* dialog, int id) {
+T* controlById(const QWidget* dialog, int id) {
     return dialog->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
 // The button group of the radios whose first button has the given id, or nullptr.
-QButtonGroup* ButtonGroupById(const QWidget* dialog, int firstId);
+QButtonGroup* buttonGroupById(const QWidget* dialog, int firstId);
 
 }  // namespace chromavo

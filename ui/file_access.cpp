@@ -26,7 +26,7 @@ bool Replaceable(const QString& path) {
 
 }  // namespace
 
-bool SaveFileAtomically(const QString& path, std::string_view bytes) {
+bool saveFile(const QString& path, std::string_view bytes) {
     if (!Replaceable(path))
         return false;
     const std::string target = resolveLinks(NativePath(path));
@@ -48,7 +48,7 @@ bool SaveFileAtomically(const QString& path, std::string_view bytes) {
     return true;
 }
 
-bool CanWriteFile(const QString& path) {
+bool canWriteFile(const QString& path) {
     if (!Replaceable(path))
         return false;
     QSaveFile file(path);
@@ -59,11 +59,11 @@ bool CanWriteFile(const QString& path) {
     return true;
 }
 
-FileRead LoadFile(const QString& path) {
+FileRead loadFile(const QString& path) {
     return readFileBounded(NativePath(path));
 }
 
-std::optional<FileStamp> StampOf(const QString& path) {
+std::optional<FileStamp> stampOf(const QString& path) {
     return fileStamp(NativePath(path));
 }
 

@@ -17,7 +17,7 @@ void Swatch::setColor(DeviceColor color) {
 
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(DeviceRed(m_color), DeviceGreen(m_color), DeviceBlue(m_color)));
+    painter.fillRect(rect(), QColor(deviceRed(m_color), deviceGreen(m_color), deviceBlue(m_color)));
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -7,28 +7,28 @@
 
 namespace chromavo {
 
-WindowPicture CaptureWindow(QWidget* window) {
+WindowPicture captureWindow(QWidget* window) {
     WindowPicture picture;
     picture.image = QImage(window->size(), QImage::Format_RGB32);
     window->render(&picture.image);
     const QImage& image = picture.image;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        picture.bmp = MakeBmpImageFromBgrx(image.constBits(), image.width(), image.height(),
+        picture.bmp = makeBmpImageFromBgrx(image.constBits(), image.width(), image.height(),
                                            static_cast<int>(image.bytesPerLine()));
     } else {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
         picture.bmp =
-            MakeBmpImage(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
+            makeBmpImage(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()));
     }
     return picture;
 }
 
-bool WriteJpegFile(const QString& path, const BmpImage& bmp) {
-    const std::optional<std::string> jpeg = EncodeJpeg(bmp);
-    return jpeg && SaveFileAtomically(path, *jpeg);
+bool writeJpegFile(const QString& path, const BmpImage& bmp) {
+    const std::optional<std::string> jpeg = encodeJpeg(bmp);
+    return jpeg && saveFile(path, *jpeg);
 }
 
-QString RunPicturePath(const QString& folder, int pageNumber) {
+QString runPicturePath(const QString& folder, int pageNumber) {
     return folder + QStringLiteral("配色_%1.jpg").arg(pageNumber);
 }
 

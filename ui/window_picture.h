@@ -16,12 +16,12 @@ struct WindowPicture {
     BmpImage bmp;  // for the JPEG writer
 };
 
-WindowPicture CaptureWindow(QWidget* window);
+WindowPicture captureWindow(QWidget* window);
 
 // Encodes the picture and writes it whole or not at all; false on any failure.
-bool WriteJpegFile(const QString& path, const BmpImage& bmp);
+bool writeJpegFile(const QString& path, const BmpImage& bmp);
 
 // "配色_<page>.jpg" in `folder` (which ends in "/").
-QString RunPicturePath(const QString& folder, int pageNumber);
+QString runPicturePath(const QString& folder, int pageNumber);
 
 }  // namespace chromavo

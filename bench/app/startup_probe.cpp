@@ -17,7 +17,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_window && event->type() == QEvent::Show) {
             QMetaObject::invokeMethod(
-                m_window, [w = m_window] { w->EndByAutomation(); }, Qt::QueuedConnection);
+                m_window, [w = m_window] { w->endByAutomation(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -32,15 +32,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     chromavo::setUpApplication(app);
     chromavo::AppState state;
-    chromavo::SetProgramPaths(state, QApplication::applicationFilePath());
+    chromavo::setProgramPaths(state, QApplication::applicationFilePath());
     chromavo::SilentPrompts prompts;
     chromavo::Application chromavo(state, prompts);
-    if (!chromavo.InitInstance(QApplication::arguments(), QApplication::applicationFilePath(),
+    if (!chromavo.initInstance(QApplication::arguments(), QApplication::applicationFilePath(),
                                [] { return QDBusConnection::sessionBus(); })) {
         return 1;
     }
     EndWhenShown end(chromavo.mainWindow());
     chromavo.mainWindow()->installEventFilter(&end);
-    const int status = chromavo.Run();
+    const int status = chromavo.run();
     return state.colorSet.pageCount == 100 ? status : 2;
 }

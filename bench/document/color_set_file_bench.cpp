@@ -20,7 +20,7 @@ ColorSet FullSet() {
         std::string s;
         for (std::size_t i = 0; s.size() < kMaxTextBytes + 2; ++i)
             s += pieces[(seed + i * 5) % 6];
-        return CutText(s);
+        return cutText(s);
     };
     ColorSet set;
     for (std::size_t i = 0; i < kSetColorCount; ++i) {
@@ -49,7 +49,7 @@ const ColorSet& Set() {
 }
 
 const std::string& Bytes() {
-    static const std::string bytes = WriteColorSetBytes(Set());
+    static const std::string bytes = writeColorSetBytes(Set());
     return bytes;
 }
 
@@ -92,21 +92,21 @@ void SetBytes(benchmark::State& state) {
 
 void BM_WriteBytes(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteColorSetBytes(Set()));
+        benchmark::DoNotOptimize(writeColorSetBytes(Set()));
     SetBytes(state);
 }
 BENCHMARK(BM_WriteBytes);
 
 void BM_ReadBytes(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadColorSetBytes(Bytes()));
+        benchmark::DoNotOptimize(readColorSetBytes(Bytes()));
     SetBytes(state);
 }
 BENCHMARK(BM_ReadBytes);
 
 void BM_WriteFile(benchmark::State& state) {
     for (auto _ : state) {
-        if (!WriteFile(WriteColorSetBytes(Set())))
+        if (!WriteFile(writeColorSetBytes(Set())))
             state.SkipWithError("cannot write the temporary file");
     }
     SetBytes(state);
@@ -125,7 +125,7 @@ BENCHMARK(BM_StdioWriteFile);
 void BM_ReadFile(benchmark::State& state) {
     WriteFile(Bytes());
     for (auto _ : state) {
-        const ColorSetReadResult read = ReadColorSetBytes(ReadFile());
+        const ColorSetReadResult read = readColorSetBytes(ReadFile());
         if (read.colorSet.pageCount != kMaxPages)
             state.SkipWithError("the file did not read back");
         benchmark::DoNotOptimize(read);

@@ -15,7 +15,7 @@ namespace {
 void BM_MakeBmpImage(benchmark::State& state) {
     const std::vector<std::uint8_t> rgb = CheckerPicture();
     for (auto _ : state) {
-        BmpImage image = MakeBmpImage(rgb.data(), kCheckerWidth, kCheckerHeight, 3 * kCheckerWidth);
+        BmpImage image = makeBmpImage(rgb.data(), kCheckerWidth, kCheckerHeight, 3 * kCheckerWidth);
         benchmark::DoNotOptimize(image.bytes.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rgb.size()));
@@ -24,10 +24,10 @@ BENCHMARK(BM_MakeBmpImage);
 
 void BM_EncodeJpeg(benchmark::State& state) {
     const std::vector<std::uint8_t> rgb = CheckerPicture();
-    const BmpImage image = MakeBmpImage(rgb.data(), kCheckerWidth, kCheckerHeight, 3 * kCheckerWidth);
+    const BmpImage image = makeBmpImage(rgb.data(), kCheckerWidth, kCheckerHeight, 3 * kCheckerWidth);
     std::size_t jpegBytes = 0;
     for (auto _ : state) {
-        std::optional<std::string> jpeg = EncodeJpeg(image);
+        std::optional<std::string> jpeg = encodeJpeg(image);
         if (!jpeg) {
             state.SkipWithError("encoding failed");
             break;

@@ -30,20 +30,20 @@ void BM_RecomputePage(benchmark::State& state) {
     ColorSet set = FullSet();
     set.currentPage = 42;
     SchemeWork work;
-    const int coordMode = static_cast<int>(state.range(0));
+    const auto coordMode = static_cast<CoordMode>(state.range(0));
     for (auto _ : state) {
-        PageView view = RecomputePage(set, work, S3C + 1, coordMode);
+        PageView view = recomputePage(set, work, S3C, coordMode);
         benchmark::DoNotOptimize(view);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RecomputePage)->ArgName("coordMode")->Arg(kCoordHsb)->Arg(kCoordRgb)->Arg(kCoordWeb);
+BENCHMARK(BM_RecomputePage)->ArgName("coordMode")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_NormalisePages(benchmark::State& state) {
     ColorSet set = FullSet();
     SchemeWork work;
     for (auto _ : state) {
-        NormalisePages(set, work);
+        normalisePages(set, work);
         benchmark::DoNotOptimize(set.pages);
     }
     state.SetItemsProcessed(state.iterations() * set.pageCount);

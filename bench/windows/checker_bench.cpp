@@ -44,7 +44,7 @@ void BM_OpenCheckerOnHundredPages(benchmark::State& s) {
         state.colorSet.currentPage = 50;
         s.ResumeTiming();
         SchemeChecker checker(state, prompts);
-        checker.OnInitDialog();
+        checker.onInitDialog();
         checker.show();
         QApplication::processEvents();
         s.PauseTiming();
@@ -63,7 +63,7 @@ struct OpenChecker {
         state.colorSet = HundredPages();
         state.outputFolder = folder.path() + QLatin1Char('/');
         checker = std::make_unique<SchemeChecker>(state, prompts);
-        checker->OnInitDialog();
+        checker->onInitDialog();
         checker->show();
         QApplication::processEvents();
     }
@@ -83,7 +83,7 @@ BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_ColourChoiceToPaintedPage(benchmark::State& s) {
     OpenChecker& o = Shared();
-    auto* combo = ControlById<QComboBox>(o.checker.get(), ids::checker::kColourCombos[3]);
+    auto* combo = controlById<QComboBox>(o.checker.get(), ids::checker::kColourCombos[3]);
     int n = 1;
     for (auto _ : s) {
         n = n % 10 + 1;
@@ -97,8 +97,8 @@ void BM_PagePicture(benchmark::State& s) {
     OpenChecker& o = Shared();
     const QString path = o.folder.path() + QStringLiteral("/page.jpg");
     for (auto _ : s) {
-        const WindowPicture picture = CaptureWindow(o.checker.get());
-        benchmark::DoNotOptimize(WriteJpegFile(path, picture.bmp));
+        const WindowPicture picture = captureWindow(o.checker.get());
+        benchmark::DoNotOptimize(writeJpegFile(path, picture.bmp));
     }
     s.counters["width"] = o.checker->width();
     s.counters["height"] = o.checker->height();
@@ -109,15 +109,15 @@ BENCHMARK(BM_PagePicture)->Unit(benchmark::kMillisecond);
 void BM_PagePictureCapture(benchmark::State& s) {
     OpenChecker& o = Shared();
     for (auto _ : s)
-        benchmark::DoNotOptimize(CaptureWindow(o.checker.get()));
+        benchmark::DoNotOptimize(captureWindow(o.checker.get()));
 }
 BENCHMARK(BM_PagePictureCapture)->Unit(benchmark::kMillisecond);
 
 void BM_PagePictureEncode(benchmark::State& s) {
     OpenChecker& o = Shared();
-    const WindowPicture picture = CaptureWindow(o.checker.get());
+    const WindowPicture picture = captureWindow(o.checker.get());
     for (auto _ : s)
-        benchmark::DoNotOptimize(EncodeJpeg(picture.bmp));
+        benchmark::DoNotOptimize(encodeJpeg(picture.bmp));
 }
 BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
 
@@ -125,12 +125,12 @@ BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
 void BM_RunOverHundredPagesWithoutWaits(benchmark::State& s) {
     OpenChecker& o = Shared();
     o.checker->setRunWaitObserver([](int) {});
-    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kJpgBox)->click();
-    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kDataBox)->click();
+    controlById<QAbstractButton>(o.checker.get(), ids::checker::kJpgBox)->click();
+    controlById<QAbstractButton>(o.checker.get(), ids::checker::kDataBox)->click();
     for (auto _ : s)
         o.checker->runSlideshow();
-    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kJpgBox)->click();
-    ControlById<QAbstractButton>(o.checker.get(), ids::checker::kDataBox)->click();
+    controlById<QAbstractButton>(o.checker.get(), ids::checker::kJpgBox)->click();
+    controlById<QAbstractButton>(o.checker.get(), ids::checker::kDataBox)->click();
 }
 BENCHMARK(BM_RunOverHundredPagesWithoutWaits)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -18,7 +18,7 @@ struct Fixture {
     SilentPrompts prompts;
     MainWindow window{state, prompts};
     Fixture() {
-        window.OnInitDialog();
+        window.onInitDialog();
         window.show();
         QApplication::processEvents();
     }
@@ -39,7 +39,7 @@ BENCHMARK(BM_BareRepaint);
 // Alternates the hue between two values so that every release changes every label and swatch.
 void BM_SliderReleaseToPaintedWindow(benchmark::State& s) {
     Fixture& f = SharedWindow();
-    auto* hue = ControlById<CaptureSlider>(&f.window, ids::main::kHueSlider);
+    auto* hue = controlById<CaptureSlider>(&f.window, ids::main::kHueSlider);
     int position = 100;
     for (auto _ : s) {
         position = position == 100 ? 200 : 100;

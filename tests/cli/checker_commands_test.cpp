@@ -5,6 +5,7 @@
 
 #include "checker/scheme_checker.h"
 #include "cli_process.h"
+#include "resources/control_ids.h"
 #include "ui/app_state.h"
 #include "ui/dialog_builder.h"
 #include "ui/prompts.h"
@@ -62,13 +63,13 @@ TEST(Report, WritesTheSameBytesIntoAFile) {
     EXPECT_EQ(FileBytes(out), DataBytes("report_rgb.txt"));
 }
 
-// The page field brings a page beyond the pages to the one after the last, where the run has nothing to show.
-TEST(Report, FromAPageBeyondTheLastHoldsOnlyTheSetTexts) {
-    const CliRun run = RunCli({"report", kSet, "--from-page", "50"});
-    EXPECT_EQ(run.exitCode, 0);
-    const QByteArray hsb = DataBytes("report_hsb.txt");
-    // The two text lines and the separator.
-    EXPECT_EQ(run.out, hsb.left(hsb.indexOf("-\r\n") + 3));
+// A page beyond the last is no page to report from: saying nothing but the header would look like success.
+TEST(Report, FromAPageBeyondTheLastIsRefused) {
+    const CliRun run = RunCli({"report", kSet, "--from-page", "3"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.firstErrorLine(),
+              "chromavo-cli: " + kSet.toStdString() + ": page 3 is beyond the last page (2)");
 }
 
 TEST(Report, SetWithoutPagesHasNoReport) {
@@ -90,7 +91,7 @@ class Render : public ::testing::Test {
 protected:
     Render() : checker(state, prompts) {}
 
-    QPoint centreOf(int id) { return ControlById<QWidget>(&checker, id)->geometry().center(); }
+    QPoint centreOf(int id) { return controlById<QWidget>(&checker, id)->geometry().center(); }
 
     QTemporaryDir folder;
     AppState state;
@@ -108,8 +109,8 @@ TEST_F(Render, PngHoldsTheSwatchesExactly) {
     ASSERT_TRUE(picture.load(out, "PNG"));
     EXPECT_EQ(picture.size(), checker.size());
     // Set colour 9, and page 2's S3R: magenta turned by -60 degrees, blue.
-    EXPECT_EQ(picture.pixelColor(centreOf(1066)), QColor(12, 200, 99));
-    EXPECT_EQ(picture.pixelColor(centreOf(1073)), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(centreOf(ids::checker::kSetSwatches[8])), QColor(12, 200, 99));
+    EXPECT_EQ(picture.pixelColor(centreOf(ids::checker::kPreviews[S3R])), QColor(0, 0, 255));
 }
 
 TEST_F(Render, PageOneByDefault) {
@@ -118,7 +119,7 @@ TEST_F(Render, PageOneByDefault) {
     QImage picture;
     ASSERT_TRUE(picture.load(out, "PNG"));
     // Page 1's S3R: cyan.
-    EXPECT_EQ(picture.pixelColor(centreOf(1073)), QColor(0, 255, 255));
+    EXPECT_EQ(picture.pixelColor(centreOf(ids::checker::kPreviews[S3R])), QColor(0, 255, 255));
 }
 
 TEST_F(Render, JpegDecodesToTheWindowSize) {

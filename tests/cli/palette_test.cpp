@@ -17,12 +17,12 @@ using testing::FileBytes;
 using testing::RunCli;
 
 std::string Cp932(const char* utf8) {
-    return *Utf8ToCp932(utf8);
+    return *utf8ToCp932(utf8);
 }
 
 // ---- the palette module
 
-TEST(ExportPalette, RoundsEachChannelAndNamesTheSet) {
+TEST(exportPalette, RoundsEachChannelAndNamesTheSet) {
     ColorSet set;
     set.setColors[0] = {127.5, 0.4, 254.5};
     set.setColors[1] = {0, 0, 0};
@@ -32,13 +32,13 @@ TEST(ExportPalette, RoundsEachChannelAndNamesTheSet) {
         "255 255 255\t色6 #FFFFFF\n255 255 255\t色7 #FFFFFF\n255 255 255\t色8 #FFFFFF\n"
         "255 255 255\t色9 #FFFFFF\n255 255 255\t色10 #FFFFFF\n";
     EXPECT_EQ(
-        ExportPalette(set, PaletteFormat::Gpl),
+        exportPalette(set, PaletteFormat::Gpl),
         "GIMP Palette\nName: 夏の配色\nColumns: 10\n#\n128   0 255\t色1 #8000FF\n  0   0   0\t色2 #000000\n" +
             rest);
-    EXPECT_EQ(ExportPalette(set, PaletteFormat::Hex).substr(0, 16), "#8000FF\n#000000\n");
+    EXPECT_EQ(exportPalette(set, PaletteFormat::Hex).substr(0, 16), "#8000FF\n#000000\n");
 }
 
-TEST(ExportPalette, TitleBytesThatAreNotCodePage932ShowAsReplacement) {
+TEST(exportPalette, TitleBytesThatAreNotCodePage932ShowAsReplacement) {
     ColorSet set;
     set.setTitle =
         "A\x80"
@@ -46,7 +46,7 @@ TEST(ExportPalette, TitleBytesThatAreNotCodePage932ShowAsReplacement) {
     const std::string head =
         "GIMP Palette\nName: A\xEF\xBF\xBD"
         "B\nColumns: 10\n";
-    EXPECT_EQ(ExportPalette(set, PaletteFormat::Gpl).substr(0, head.size()), head);
+    EXPECT_EQ(exportPalette(set, PaletteFormat::Gpl).substr(0, head.size()), head);
 }
 
 struct ImportCase {
@@ -67,10 +67,10 @@ class ImportPaletteTable : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(ImportPaletteTable, ReadsColoursTitleAndWarnings) {
     const ImportCase& c = GetParam();
-    const PaletteImport palette = ImportPalette(c.bytes, c.fileName);
+    const PaletteImport palette = importPalette(c.bytes, c.fileName);
     EXPECT_EQ(palette.error, c.error);
     EXPECT_EQ(palette.colors, c.colors);
-    EXPECT_EQ(Cp932ToUtf8Lossy(palette.title), c.titleUtf8);
+    EXPECT_EQ(cp932ToUtf8Lossy(palette.title), c.titleUtf8);
     EXPECT_EQ(palette.warnings, c.warnings);
 }
 
@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
-TEST(MakePaletteColorSet, FillsWithWhiteAndKeepsPlaceholders) {
+TEST(makePaletteColorSet, FillsWithWhiteAndKeepsPlaceholders) {
     PaletteImport palette;
     palette.colors = {kRed, {0, 128, 255}};
     palette.title = Cp932("海");
-    const ColorSet set = MakePaletteColorSet(palette);
+    const ColorSet set = makePaletteColorSet(palette);
     EXPECT_EQ(set.setColors[0], kRed);
     EXPECT_EQ(set.setColors[1], (ColorTriple{0, 128, 255}));
     EXPECT_EQ(set.setColors[9], (ColorTriple{255, 255, 255}));
@@ -206,7 +206,7 @@ TEST(MakePaletteColorSet, FillsWithWhiteAndKeepsPlaceholders) {
     EXPECT_EQ(set.setAuthor, kSetAuthorPlaceholder);
     EXPECT_EQ(set.pageCount, 0);
     palette.title.clear();
-    EXPECT_EQ(MakePaletteColorSet(palette).setTitle, kSetTitlePlaceholder);
+    EXPECT_EQ(makePaletteColorSet(palette).setTitle, kSetTitlePlaceholder);
 }
 
 // ---- the commands

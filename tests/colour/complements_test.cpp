@@ -124,7 +124,7 @@ TEST(ParseWebCode, Table) {
     }
 }
 
-TEST(AcceptWebCode, Table) {
+TEST(acceptWebCode, Table) {
     constexpr IntTriple kStart{142, 174, 236};
     const struct {
         const char* name;
@@ -148,7 +148,7 @@ TEST(AcceptWebCode, Table) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(AcceptWebCode(c.text), c.rgb);
+        EXPECT_EQ(acceptWebCode(c.text), c.rgb);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace chromavo {
 namespace {
 
-TEST(TruncatedDeviceColor, Table) {
+TEST(truncatedDeviceColor, Table) {
     const struct {
         ColorTriple rgb;
         DeviceColor device;
@@ -20,12 +20,12 @@ TEST(TruncatedDeviceColor, Table) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
-        const DeviceColor device = TruncatedDeviceColor(c.rgb);
+        const DeviceColor device = truncatedDeviceColor(c.rgb);
         EXPECT_EQ(device, c.device);
     }
 }
 
-TEST(PackDeviceColor, Table) {
+TEST(packDeviceColor, Table) {
     const struct {
         IntTriple rgb;
         DeviceColor device;
@@ -39,11 +39,11 @@ TEST(PackDeviceColor, Table) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
-        const DeviceColor device = PackDeviceColor(c.rgb);
+        const DeviceColor device = packDeviceColor(c.rgb);
         EXPECT_EQ(device, c.device);
-        EXPECT_EQ(DeviceRed(device), c.rgb[0] & 0xFF);
-        EXPECT_EQ(DeviceGreen(device), c.rgb[1] & 0xFF);
-        EXPECT_EQ(DeviceBlue(device), c.rgb[2] & 0xFF);
+        EXPECT_EQ(deviceRed(device), c.rgb[0] & 0xFF);
+        EXPECT_EQ(deviceGreen(device), c.rgb[1] & 0xFF);
+        EXPECT_EQ(deviceBlue(device), c.rgb[2] & 0xFF);
     }
 }
 

@@ -30,7 +30,7 @@ std::string byteString(std::initializer_list<int> values) {
 }
 
 std::string cp932(const char* utf8) {
-    return *Utf8ToCp932(utf8);
+    return *utf8ToCp932(utf8);
 }
 
 // A small palette: a group "海空" holding two RGB colours, a Gray, a LAB and a CMYK colour, then the group
@@ -64,7 +64,7 @@ const std::string kSmallPalette = byteString({
 const char* const kApproximate = "CMYK colours converted without a colour profile: approximate";
 
 TEST(AseImport, SmallPaletteWrittenByHand) {
-    const PaletteImport palette = ImportPalette(kSmallPalette, "swatches.ase");
+    const PaletteImport palette = importPalette(kSmallPalette, "swatches.ase");
     EXPECT_EQ(palette.error, "");
     EXPECT_EQ(palette.format, PaletteFormat::Ase);
     const std::vector<ColorTriple> expected = {
@@ -78,7 +78,7 @@ TEST(AseImport, SmallPaletteWrittenByHand) {
 TEST(AseImport, FoundByItsSignatureWhateverTheName) {
     for (const char* name : {"palette", "swatches.bin", "C:\\a.ASE"}) {
         SCOPED_TRACE(name);
-        const PaletteImport palette = ImportPalette(kSmallPalette, name);
+        const PaletteImport palette = importPalette(kSmallPalette, name);
         EXPECT_EQ(palette.error, "");
         EXPECT_EQ(palette.format, PaletteFormat::Ase);
         EXPECT_EQ(palette.colors.size(), 5u);
@@ -222,17 +222,17 @@ TEST(AseImport, UnusualButWholeFiles) {
     };
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PaletteImport palette = ImportPalette(c.bytes, "x.ase");
+        const PaletteImport palette = importPalette(c.bytes, "x.ase");
         EXPECT_EQ(palette.error, "");
         EXPECT_EQ(palette.colors, c.colors);
         EXPECT_EQ(palette.totalColors, c.totalColors);
-        EXPECT_EQ(Cp932ToUtf8Lossy(palette.title), c.titleUtf8);
+        EXPECT_EQ(cp932ToUtf8Lossy(palette.title), c.titleUtf8);
         EXPECT_EQ(palette.warnings, c.warnings);
     }
 }
 
 TEST(AseImport, NoBlocksIsNoPalette) {
-    const PaletteImport palette = ImportPalette(header(0), "x.ase");
+    const PaletteImport palette = importPalette(header(0), "x.ase");
     EXPECT_EQ(palette.error, "no colours");
     EXPECT_TRUE(palette.colors.empty());
 }
@@ -330,7 +330,7 @@ TEST(AseImport, HostileFilesAreNoPalette) {
         EXPECT_EQ(parseAse(c.bytes).error, c.error);
         for (const char* fileName : {"x.ase", "palette"}) {
             SCOPED_TRACE(fileName);
-            const PaletteImport palette = ImportPalette(c.bytes, fileName);
+            const PaletteImport palette = importPalette(c.bytes, fileName);
             // Only the bytes that begin with the signature say what they are without the extension.
             if (std::string_view(fileName) == "palette" && !c.bytes.starts_with("ASEF"))
                 continue;
@@ -357,7 +357,7 @@ ColorSet exportedSet() {
 }
 
 TEST(AseExport, BytesOfTheHeadTheGroupAndTheFirstColours) {
-    const std::string bytes = ExportPalette(exportedSet(), PaletteFormat::Ase);
+    const std::string bytes = exportPalette(exportedSet(), PaletteFormat::Ase);
     // clang-format off
     const std::string head = byteString({
         'A', 'S', 'E', 'F', 0x00, 0x01, 0x00, 0x00,  // version 1.0
@@ -389,7 +389,7 @@ TEST(AseExport, BytesOfTheHeadTheGroupAndTheFirstColours) {
     });
     // clang-format on
     EXPECT_EQ(bytes.substr(512 - 6 - last.size()), last + kGroupEnd);
-    EXPECT_EQ(ParsePaletteFormat("ase"), PaletteFormat::Ase);
+    EXPECT_EQ(parsePaletteFormat("ase"), PaletteFormat::Ase);
 }
 
 TEST(AseExport, ImportedAgainGivesTheSetColoursAndTitle) {
@@ -401,7 +401,7 @@ TEST(AseExport, ImportedAgainGivesTheSetColoursAndTitle) {
     const std::vector<ColorTriple> rounded = {{128, 0, 255}, {12, 200, 99}, {0, 255, 4}, {1, 2, 3},
                                               {250, 128, 7}, {78, 89, 100}, {0, 0, 0},   {255, 255, 255},
                                               {17, 34, 51},  {200, 100, 50}};
-    const PaletteImport palette = ImportPalette(ExportPalette(set, PaletteFormat::Ase), "x.ase");
+    const PaletteImport palette = importPalette(exportPalette(set, PaletteFormat::Ase), "x.ase");
     EXPECT_EQ(palette.error, "");
     EXPECT_EQ(palette.colors, rounded);
     EXPECT_EQ(palette.title, cp932("海"));
@@ -410,7 +410,7 @@ TEST(AseExport, ImportedAgainGivesTheSetColoursAndTitle) {
 
 TEST(AseExport, PlaceholderTitleStaysAsItIs) {
     const ColorSet set;
-    const PaletteImport palette = ImportPalette(ExportPalette(set, PaletteFormat::Ase), "x.ase");
+    const PaletteImport palette = importPalette(exportPalette(set, PaletteFormat::Ase), "x.ase");
     EXPECT_EQ(palette.error, "");
     EXPECT_EQ(palette.title, kSetTitlePlaceholder);
     ASSERT_EQ(palette.colors.size(), 10u);

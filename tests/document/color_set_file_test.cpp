@@ -155,23 +155,23 @@ void ExpectSaneRecord(const ColorSet& set) {
 // ---- writing
 
 TEST(ColorSetFileWrite, MatchesTheHandWrittenFileByteForByte) {
-    EXPECT_EQ(WriteColorSetBytes(FixtureSet()), Fixture());
+    EXPECT_EQ(writeColorSetBytes(FixtureSet()), Fixture());
 }
 
 TEST(ColorSetFileWrite, ResetSetHasTenWhiteLinesAndNoPage) {
     const std::string expected = "cst\r\n" + Repeat(kWhiteLine, 10) + "Name : " + kSetAuthorPlaceholder +
                                  "\r\n" + "For  : " + kSetTitlePlaceholder + "\r\n";
     const ColorSet set;
-    EXPECT_EQ(WriteColorSetBytes(set), expected);
-    EXPECT_EQ(WriteComplementSetBytes(set), expected);  // white is its own complement
+    EXPECT_EQ(writeColorSetBytes(set), expected);
+    EXPECT_EQ(writeComplementSetBytes(set), expected);  // white is its own complement
 }
 
 TEST(ColorSetFileWrite, ComplementSetReplacesOnlyTheColours) {
     ColorSet set = FixtureSet();
     set.setColors[2] = {142, 174, 236};
     set.setColors[3] = {255, 0, 0};
-    const std::vector<std::string> plain = Lines(WriteColorSetBytes(set));
-    const std::vector<std::string> complement = Lines(WriteComplementSetBytes(set));
+    const std::vector<std::string> plain = Lines(writeColorSetBytes(set));
+    const std::vector<std::string> complement = Lines(writeComplementSetBytes(set));
     ASSERT_EQ(complement.size(), plain.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
         if (i < 1 || i > kSetColorCount) {
@@ -222,7 +222,7 @@ TEST(ColorSetFileWrite, FieldsAreFormattedAsPrintfDoes) {
             for (FineAdjust& a : page.fineAdjust)
                 a = {value(i++), value(i++), value(i++)};
         }
-        const std::vector<std::string> lines = Lines(WriteColorSetBytes(set));
+        const std::vector<std::string> lines = Lines(writeColorSetBytes(set));
         for (std::size_t c = 0; c < kSetColorCount; ++c) {
             const ColorTriple& t = set.setColors[c];
             ASSERT_EQ(lines[1 + c], Printf("%11.7lf, %11.7lf, %11.7lf", t.x, t.y, t.z));
@@ -238,7 +238,7 @@ TEST(ColorSetFileWrite, FieldsAreFormattedAsPrintfDoes) {
     set.pages[0].slotColor = {-5, 123, 7, 0, 10};
     char expected[64];
     std::snprintf(expected, sizeof expected, " %2d, %2d, %2d, %2d, %2d", -5, 123, 7, 0, 10);
-    EXPECT_EQ(Lines(WriteColorSetBytes(set))[15], expected);
+    EXPECT_EQ(Lines(writeColorSetBytes(set))[15], expected);
 }
 
 TEST(ColorSetFileWrite, TextsStopAtLineBreaksAndAre254BytesAtMost) {
@@ -248,7 +248,7 @@ TEST(ColorSetFileWrite, TextsStopAtLineBreaksAndAre254BytesAtMost) {
     set.setTitle = std::string("ab\0cd", 5);
     set.pages[0].pageAuthor = "ab\ncd";
     set.pages[0].pageTitle = Repeat(kKanji, 150);
-    const std::vector<std::string> lines = Lines(WriteColorSetBytes(set));
+    const std::vector<std::string> lines = Lines(writeColorSetBytes(set));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[11], "Name : ab");
     EXPECT_EQ(lines[12], "For  : ab");
@@ -285,8 +285,8 @@ TEST(ColorSetFileWrite, NumbersUseAFullStopWhateverTheLocale) {
         GTEST_SKIP() << "no locale with a decimal comma";
     }
     const std::string printed = Printf("%.1f%.1f%.1f", 0.5, 0, 0);
-    const std::string written = WriteColorSetBytes(FixtureSet());
-    const ColorSetReadResult read = ReadColorSetBytes(Fixture());
+    const std::string written = writeColorSetBytes(FixtureSet());
+    const ColorSetReadResult read = readColorSetBytes(Fixture());
     std::setlocale(LC_NUMERIC, "C");
     std::filesystem::remove_all(folder);
 
@@ -298,8 +298,8 @@ TEST(ColorSetFileWrite, NumbersUseAFullStopWhateverTheLocale) {
 // ---- reading
 
 TEST(ColorSetFileRead, ReadsTheHandWrittenFile) {
-    const ColorSetReadResult read = ReadColorSetBytes(Fixture());
-    ASSERT_TRUE(read.isColorSet);
+    const ColorSetReadResult read = readColorSetBytes(Fixture());
+    ASSERT_TRUE(read.isColorSet());
     ExpectSameContent(read.colorSet, FixtureSet());
     EXPECT_TRUE(read.notes.empty());
 }
@@ -330,8 +330,8 @@ TEST(ColorSetFileRead, ToleratedVariantsReadAsTheFixture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ColorSetReadResult read = ReadColorSetBytes(c.bytes);
-        ASSERT_TRUE(read.isColorSet);
+        const ColorSetReadResult read = readColorSetBytes(c.bytes);
+        ASSERT_TRUE(read.isColorSet());
         ExpectSameContent(read.colorSet, FixtureSet());
         EXPECT_TRUE(read.notes.empty()) << read.notes.front();
     }
@@ -342,11 +342,11 @@ TEST(ColorSetFileRead, TruncatedAtEveryLine) {
     ASSERT_EQ(lines.size(), 29u);
     for (std::size_t count = 0; count <= lines.size(); ++count) {
         SCOPED_TRACE(count);
-        const ColorSetReadResult read = ReadColorSetBytes(Join(FirstLines(lines, count)));
+        const ColorSetReadResult read = readColorSetBytes(Join(FirstLines(lines, count)));
         // The magic word and all ten colours are needed; no author line means no pages; an author with no
         // page after it still gives one page.
-        EXPECT_EQ(read.isColorSet, count >= 11);
-        if (!read.isColorSet)
+        EXPECT_EQ(read.isColorSet(), count >= 11);
+        if (!read.isColorSet())
             continue;
         ExpectSaneRecord(read.colorSet);
         EXPECT_EQ(read.colorSet.pageCount, count == 11 ? 0 : count < 22 ? 1 : 2);
@@ -360,8 +360,8 @@ TEST(ColorSetFileRead, TruncatedAtEveryByteOrGarbled) {
     const std::size_t lastNumber = Join(FirstLines(Lines(full), 11)).rfind("0.0000000");
     for (std::size_t size = 0; size <= full.size(); ++size) {
         SCOPED_TRACE(size);
-        const ColorSetReadResult read = ReadColorSetBytes(std::string_view(full).substr(0, size));
-        EXPECT_EQ(read.isColorSet, size > lastNumber);
+        const ColorSetReadResult read = readColorSetBytes(std::string_view(full).substr(0, size));
+        EXPECT_EQ(read.isColorSet(), size > lastNumber);
         ExpectSaneRecord(read.colorSet);
     }
     std::string garbage;
@@ -375,18 +375,18 @@ TEST(ColorSetFileRead, TruncatedAtEveryByteOrGarbled) {
         SCOPED_TRACE(i);
         std::vector<std::string> garbled = lines;
         garbled.insert(garbled.begin() + static_cast<std::ptrdiff_t>(i), garbage);
-        const ColorSetReadResult read = ReadColorSetBytes(Join(garbled));
-        EXPECT_EQ(read.isColorSet, i > 10);
+        const ColorSetReadResult read = readColorSetBytes(Join(garbled));
+        EXPECT_EQ(read.isColorSet(), i > 10);
         ExpectSaneRecord(read.colorSet);
     }
-    EXPECT_FALSE(ReadColorSetBytes(garbage).isColorSet);
-    EXPECT_FALSE(ReadColorSetBytes("cst\r\n" + garbage).isColorSet);
+    EXPECT_FALSE(readColorSetBytes(garbage).isColorSet());
+    EXPECT_FALSE(readColorSetBytes("cst\r\n" + garbage).isColorSet());
 }
 
 struct EdgeCase {
     const char* name;
     std::string bytes;
-    bool isColorSet;
+    ColorSetRefusal refusal;
     int pageCount;
 };
 
@@ -394,37 +394,41 @@ TEST(ColorSetFileRead, EdgeCases) {
     const std::vector<std::string> lines = Lines(Fixture());
     const std::string rest = Join(std::vector<std::string>(lines.begin() + 1, lines.end()));
     const EdgeCase cases[] = {
-        {"empty file", "", false, 0},
-        {"white space only", " \r\n\r\n", false, 0},
-        {"magic word in upper case", Edited(lines, 0, "CST"), false, 0},
-        {"byte-order mark", "\xEF\xBB\xBF" + Fixture(), false, 0},
-        {"longer first word", Edited(lines, 0, "cstx"), false, 0},
-        {"first word of 300 bytes", Edited(lines, 0, "cst" + std::string(297, 'x')), false, 0},
-        {"colour line with two numbers", Edited(lines, 5, " 10.0000000,  20.0000000"), false, 0},
-        {"colour line with semicolons", Edited(lines, 5, " 10.0000000;  20.0000000;  30.0000000"), false, 0},
-        {"colour line with a word", Edited(lines, 5, " 10.0000000, twenty,  30.0000000"), false, 0},
-        {"empty colour line", Edited(lines, 5, ""), false, 0},
-        {"empty set author", Edited(lines, 11, "Name : "), true, 0},
-        {"set author line shorter than its prefix", Edited(lines, 11, "Name"), true, 0},
-        {"empty set title", Edited(lines, 12, "For  : "), true, 2},
-        {"page author that is only its prefix", Edited(lines, 13, "Match : "), true, 2},
-        {"page author line shorter than its prefix", Edited(lines, 13, "M"), true, 2},
-        {"empty line where the first page should be", Inserted(lines, 13, ""), true, 1},
+        {"empty file", "", ColorSetRefusal::NoMagicWord, 0},
+        {"white space only", " \r\n\r\n", ColorSetRefusal::NoMagicWord, 0},
+        {"magic word in upper case", Edited(lines, 0, "CST"), ColorSetRefusal::NoMagicWord, 0},
+        {"byte-order mark", "\xEF\xBB\xBF" + Fixture(), ColorSetRefusal::NoMagicWord, 0},
+        {"longer first word", Edited(lines, 0, "cstx"), ColorSetRefusal::NoMagicWord, 0},
+        {"first word of 300 bytes", Edited(lines, 0, "cst" + std::string(297, 'x')),
+         ColorSetRefusal::NoMagicWord, 0},
+        {"colour line with two numbers", Edited(lines, 5, " 10.0000000,  20.0000000"),
+         ColorSetRefusal::ColourUnreadable, 0},
+        {"colour line with semicolons", Edited(lines, 5, " 10.0000000;  20.0000000;  30.0000000"),
+         ColorSetRefusal::ColourUnreadable, 0},
+        {"colour line with a word", Edited(lines, 5, " 10.0000000, twenty,  30.0000000"),
+         ColorSetRefusal::ColourUnreadable, 0},
+        {"empty colour line", Edited(lines, 5, ""), ColorSetRefusal::ColourUnreadable, 0},
+        {"empty set author", Edited(lines, 11, "Name : "), ColorSetRefusal::None, 0},
+        {"set author line shorter than its prefix", Edited(lines, 11, "Name"), ColorSetRefusal::None, 0},
+        {"empty set title", Edited(lines, 12, "For  : "), ColorSetRefusal::None, 2},
+        {"page author that is only its prefix", Edited(lines, 13, "Match : "), ColorSetRefusal::None, 2},
+        {"page author line shorter than its prefix", Edited(lines, 13, "M"), ColorSetRefusal::None, 2},
+        {"empty line where the first page should be", Inserted(lines, 13, ""), ColorSetRefusal::None, 1},
         {"empty line where the first page should be, LF only",
          [&] {
              std::vector<std::string> copy = lines;
              copy.insert(copy.begin() + 13, "");
              return Join(copy, "\n");
          }(),
-         true, 1},
-        {"magic word without its line end", "cst " + rest, true, 2},
+         ColorSetRefusal::None, 1},
+        {"magic word without its line end", "cst " + rest, ColorSetRefusal::None, 2},
     };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ColorSetReadResult read = ReadColorSetBytes(c.bytes);
-        EXPECT_EQ(read.isColorSet, c.isColorSet);
-        if (!c.isColorSet) {
-            EXPECT_FALSE(read.notes.empty());
+        const ColorSetReadResult read = readColorSetBytes(c.bytes);
+        EXPECT_EQ(read.refusal, c.refusal);
+        if (c.refusal != ColorSetRefusal::None) {
+            EXPECT_FALSE(describeRefusal(read).empty());
             continue;
         }
         ExpectSaneRecord(read.colorSet);
@@ -437,14 +441,14 @@ TEST(ColorSetFileRead, EmptySetTextsGetPlaceholdersAndPageTextsStayEmpty) {
     set.setTitle.clear();
     set.pages[0].pageAuthor.clear();
     set.pages[0].pageTitle.clear();
-    ColorSetReadResult read = ReadColorSetBytes(WriteColorSetBytes(set));
+    ColorSetReadResult read = readColorSetBytes(writeColorSetBytes(set));
     set.setTitle = kSetTitlePlaceholder;
     ExpectSameContent(read.colorSet, set);
 
     // Without an author the pages in the file are not read.
     set.setAuthor.clear();
-    read = ReadColorSetBytes(WriteColorSetBytes(set));
-    ASSERT_TRUE(read.isColorSet);
+    read = readColorSetBytes(writeColorSetBytes(set));
+    ASSERT_TRUE(read.isColorSet());
     EXPECT_EQ(read.colorSet.setAuthor, kSetAuthorPlaceholder);
     EXPECT_EQ(read.colorSet.setTitle, kSetTitlePlaceholder);
     EXPECT_EQ(read.colorSet.pageCount, 0);
@@ -452,7 +456,7 @@ TEST(ColorSetFileRead, EmptySetTextsGetPlaceholdersAndPageTextsStayEmpty) {
 }
 
 TEST(ColorSetFileRead, ResetSetLoadsWithOnePageAtItsStartState) {
-    const ColorSetReadResult read = ReadColorSetBytes(WriteColorSetBytes(ColorSet()));
+    const ColorSetReadResult read = readColorSetBytes(writeColorSetBytes(ColorSet()));
     ColorSet expected;
     expected.pageCount = 1;
     ExpectSameContent(read.colorSet, expected);
@@ -475,8 +479,8 @@ TEST(ColorSetFileRead, ColoursAreBroughtInto0To255) {
     for (const ColorCase& c : cases) {
         SCOPED_TRACE(c.line);
         lines[8] = c.line;
-        const ColorSetReadResult read = ReadColorSetBytes(Join(lines));
-        ASSERT_TRUE(read.isColorSet);
+        const ColorSetReadResult read = readColorSetBytes(Join(lines));
+        ASSERT_TRUE(read.isColorSet());
         EXPECT_EQ(read.colorSet.setColors[7], c.expected);
         EXPECT_EQ(read.colorSet.setColorHue[7], RgbToHsb(c.expected).x);
         EXPECT_FALSE(read.notes.empty());
@@ -534,8 +538,8 @@ TEST(ColorSetFileRead, BadPageValuesBecomeZeroAndTheRestStaysInPlace) {
         } else {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(c.line));
         }
-        const ColorSetReadResult read = ReadColorSetBytes(Join(lines));
-        ASSERT_TRUE(read.isColorSet);
+        const ColorSetReadResult read = readColorSetBytes(Join(lines));
+        ASSERT_TRUE(read.isColorSet());
         ASSERT_EQ(read.colorSet.pageCount, 2);
         EXPECT_EQ(read.colorSet.pages[0].pageAuthor, fixture.pages[0].pageAuthor);
         EXPECT_EQ(read.colorSet.pages[0].slotColor, c.slotColor);
@@ -572,8 +576,8 @@ TEST(ColorSetFileRead, TextsKeepTheirBytesAndAreCutWhole) {
         edited[12] = "For  : " + c.text;
         edited[13] = "Match : " + c.text;
         edited[14] = " " + c.text;
-        const ColorSetReadResult read = ReadColorSetBytes(Join(edited));
-        ASSERT_TRUE(read.isColorSet);
+        const ColorSetReadResult read = readColorSetBytes(Join(edited));
+        ASSERT_TRUE(read.isColorSet());
         EXPECT_EQ(read.colorSet.setAuthor, expected);
         EXPECT_EQ(read.colorSet.setTitle, expected);
         EXPECT_EQ(read.colorSet.pages[0].pageAuthor, expected);
@@ -590,16 +594,16 @@ TEST(ColorSetFileRead, AtMost100Pages) {
         set.pages[p].pageAuthor = "page " + std::to_string(p + 1);
         set.pages[p].slotColor = {static_cast<int>(p % 11), 1, 2, 3, 4};
     }
-    const std::string hundred = WriteColorSetBytes(set);
+    const std::string hundred = writeColorSetBytes(set);
     const std::vector<std::string> fixtureLines = Lines(Fixture());
     const std::string fivePages =
         Repeat(Join(std::vector<std::string>(fixtureLines.begin() + 13, fixtureLines.begin() + 21)), 5);
 
-    ColorSetReadResult read = ReadColorSetBytes(hundred);
+    ColorSetReadResult read = readColorSetBytes(hundred);
     ExpectSameContent(read.colorSet, set);
     EXPECT_TRUE(read.notes.empty());
 
-    read = ReadColorSetBytes(hundred + fivePages);
+    read = readColorSetBytes(hundred + fivePages);
     ExpectSameContent(read.colorSet, set);
     EXPECT_EQ(read.notes.size(), 1u);
 }
@@ -629,7 +633,7 @@ TEST(ColorSetFileRead, NumbersReadAsStrtodReadsThem) {
                 bytes += "Match : a\r\n b\r\n 1, 2, 3, 4, 5\r\n";
             bytes += " (" + text(i) + ", " + text(i + 1) + ", " + text(i + 2) + ")\r\n";
         }
-        const ColorSetReadResult read = ReadColorSetBytes(bytes);
+        const ColorSetReadResult read = readColorSetBytes(bytes);
         ASSERT_EQ(read.colorSet.pageCount, kMaxPages);
         for (std::size_t i = 0; i < perFile; ++i) {
             const FineAdjust& a = read.colorSet.pages[i / 15].fineAdjust[i % 15 / 3];
@@ -651,7 +655,7 @@ ColorSet FullSet(int pageCount) {
         std::string s;
         for (int i = 0; s.size() < size + 2; ++i)
             s += pieces[static_cast<std::size_t>(seed + i * 7) % 10];
-        return CutText(s, size);
+        return cutText(s, size);
     };
     ColorSet set;
     for (std::size_t i = 0; i < kSetColorCount; ++i) {
@@ -680,12 +684,12 @@ TEST(ColorSetFileRead, SaveLoadSaveIsIdentical) {
     for (int pageCount : {1, 57, 100}) {
         SCOPED_TRACE(pageCount);
         const ColorSet set = FullSet(pageCount);
-        const std::string first = WriteColorSetBytes(set);
-        const ColorSetReadResult read = ReadColorSetBytes(first);
-        ASSERT_TRUE(read.isColorSet);
+        const std::string first = writeColorSetBytes(set);
+        const ColorSetReadResult read = readColorSetBytes(first);
+        ASSERT_TRUE(read.isColorSet());
         EXPECT_TRUE(read.notes.empty());
         ExpectSameContent(read.colorSet, set);
-        EXPECT_EQ(WriteColorSetBytes(read.colorSet), first);
+        EXPECT_EQ(writeColorSetBytes(read.colorSet), first);
     }
 }
 

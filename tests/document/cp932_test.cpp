@@ -35,9 +35,9 @@ const EncodingCase kExactCases[] = {
 TEST(Cp932, EncodesAndDecodesExactly) {
     for (const EncodingCase& c : kExactCases) {
         SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932);
-        EXPECT_TRUE(IsCp932Representable(c.utf8));
-        EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
+        EXPECT_EQ(utf8ToCp932(c.utf8), c.cp932);
+        EXPECT_TRUE(isCp932Representable(c.utf8));
+        EXPECT_EQ(cp932ToUtf8(c.cp932), c.utf8);
     }
 }
 
@@ -63,8 +63,8 @@ const char* const kRefusedUtf8[] = {
 TEST(Cp932, RefusesWhatWouldNotReadBack) {
     for (const char* utf8 : kRefusedUtf8) {
         SCOPED_TRACE(utf8);
-        EXPECT_EQ(Utf8ToCp932(utf8), std::nullopt);
-        EXPECT_FALSE(IsCp932Representable(utf8));
+        EXPECT_EQ(utf8ToCp932(utf8), std::nullopt);
+        EXPECT_FALSE(isCp932Representable(utf8));
     }
 }
 
@@ -89,10 +89,10 @@ const DecodingCase kBrokenCp932[] = {
 TEST(Cp932, BrokenBytesDecodeToNothingOrReplacement) {
     for (const DecodingCase& c : kBrokenCp932) {
         SCOPED_TRACE(c.lossy);
-        EXPECT_EQ(Cp932ToUtf8(c.cp932), std::nullopt);
-        EXPECT_EQ(Cp932ToUtf8Lossy(c.cp932), c.lossy);
+        EXPECT_EQ(cp932ToUtf8(c.cp932), std::nullopt);
+        EXPECT_EQ(cp932ToUtf8Lossy(c.cp932), c.lossy);
     }
-    EXPECT_EQ(Cp932ToUtf8Lossy("\x95\x5C"), "\xE8\xA1\xA8");
+    EXPECT_EQ(cp932ToUtf8Lossy("\x95\x5C"), "\xE8\xA1\xA8");
 }
 
 TEST(Cp932, Utf8Validity) {
@@ -109,7 +109,7 @@ TEST(Cp932, Utf8Validity) {
     };
     for (const auto& [text, valid] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(IsValidUtf8(text), valid);
+        EXPECT_EQ(isValidUtf8(text), valid);
     }
 }
 
@@ -136,7 +136,7 @@ TEST(Cp932, CutTextKeepsDoubleByteCharactersWhole) {
         {Repeat("a", 1).append(Repeat(kanji, 150)), 253},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CutText(c.text), c.text.substr(0, c.kept));
+        EXPECT_EQ(cutText(c.text), c.text.substr(0, c.kept));
 }
 
 }  // namespace

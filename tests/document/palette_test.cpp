@@ -106,7 +106,7 @@ TEST(CssImport, ColoursInOrderOfAppearance) {
     };
     for (const CssCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PaletteImport palette = ImportPalette(c.css, "theme.css");
+        const PaletteImport palette = importPalette(c.css, "theme.css");
         EXPECT_EQ(palette.error, "");
         EXPECT_EQ(palette.format, PaletteFormat::Css);
         EXPECT_EQ(palette.colors, c.colors);
@@ -116,7 +116,7 @@ TEST(CssImport, ColoursInOrderOfAppearance) {
 }
 
 TEST(CssImport, NoColourAtAllIsNoPalette) {
-    const PaletteImport palette = ImportPalette("a { color: rgb(1 2); b: hsl(1 2 3 4 5) }", "theme.css");
+    const PaletteImport palette = importPalette("a { color: rgb(1 2); b: hsl(1 2 3 4 5) }", "theme.css");
     EXPECT_EQ(palette.error, "no colours");
     EXPECT_TRUE(palette.colors.empty());
     EXPECT_EQ(palette.totalColors, 0u);
@@ -127,7 +127,7 @@ TEST(PaletteImport, MoreThanTenColoursTakesTheFirstTenAndCountsThemAll) {
     for (int i = 1; i <= 13; ++i)
         css += " c: rgb(" + std::to_string(i) + " 0 0);";
     css += " }";
-    const PaletteImport palette = ImportPalette(css, "theme.css");
+    const PaletteImport palette = importPalette(css, "theme.css");
     EXPECT_EQ(palette.error, "");
     ASSERT_EQ(palette.colors.size(), 10u);
     EXPECT_EQ(palette.colors[0], (ColorTriple{1, 0, 0}));
@@ -135,7 +135,7 @@ TEST(PaletteImport, MoreThanTenColoursTakesTheFirstTenAndCountsThemAll) {
     EXPECT_EQ(palette.totalColors, 13u);
     EXPECT_EQ(palette.warnings, std::vector<std::string>{"13 色のうち最初の 10 色を使いました"});
 
-    const PaletteImport list = ImportPalette("#000001\n#000002\n", "a.hex");
+    const PaletteImport list = importPalette("#000001\n#000002\n", "a.hex");
     EXPECT_EQ(list.totalColors, 2u);
     EXPECT_TRUE(list.warnings.empty());
 }
@@ -156,7 +156,7 @@ TEST(CssExport, EachWebCodeFollowedByItsOklch) {
         "  --chromavo-8: #FFFFFF;\n  --chromavo-8-oklch: oklch(100.00% 0.0000 none);\n"
         "  --chromavo-9: #FFFFFF;\n  --chromavo-9-oklch: oklch(100.00% 0.0000 none);\n"
         "  --chromavo-10: #FFFFFF;\n  --chromavo-10-oklch: oklch(100.00% 0.0000 none);\n";
-    EXPECT_EQ(ExportPalette(set, PaletteFormat::Css),
+    EXPECT_EQ(exportPalette(set, PaletteFormat::Css),
               ":root {\n"
               "  --chromavo-1: #FF0000;\n"
               "  --chromavo-1-oklch: oklch(62.80% 0.2577 29.23);\n"
@@ -178,7 +178,7 @@ TEST(CssExport, ImportedAgainGivesTheTenColours) {
                                              {0, 255, 0},     {255, 255, 254}};
     for (std::size_t i = 0; i < colors.size(); ++i)
         set.setColors[i] = colors[i];
-    const PaletteImport palette = ImportPalette(ExportPalette(set, PaletteFormat::Css), "x.css");
+    const PaletteImport palette = importPalette(exportPalette(set, PaletteFormat::Css), "x.css");
     EXPECT_EQ(palette.error, "");
     EXPECT_EQ(palette.colors, colors);
     EXPECT_EQ(palette.totalColors, 10u);
@@ -186,12 +186,12 @@ TEST(CssExport, ImportedAgainGivesTheTenColours) {
 }
 
 TEST(PaletteFormatName, EachFormatByItsName) {
-    EXPECT_EQ(ParsePaletteFormat("gpl"), PaletteFormat::Gpl);
-    EXPECT_EQ(ParsePaletteFormat("css"), PaletteFormat::Css);
-    EXPECT_EQ(ParsePaletteFormat("hex"), PaletteFormat::Hex);
-    EXPECT_EQ(ParsePaletteFormat("ase"), PaletteFormat::Ase);
-    EXPECT_EQ(ParsePaletteFormat("ASE"), std::nullopt);
-    EXPECT_EQ(ParsePaletteFormat("aco"), std::nullopt);
+    EXPECT_EQ(parsePaletteFormat("gpl"), PaletteFormat::Gpl);
+    EXPECT_EQ(parsePaletteFormat("css"), PaletteFormat::Css);
+    EXPECT_EQ(parsePaletteFormat("hex"), PaletteFormat::Hex);
+    EXPECT_EQ(parsePaletteFormat("ase"), PaletteFormat::Ase);
+    EXPECT_EQ(parsePaletteFormat("ASE"), std::nullopt);
+    EXPECT_EQ(parsePaletteFormat("aco"), std::nullopt);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(SettingsFile, WritesThreeCrLfLines) {
         {"/tmp/a\rb.txt", 3, true, "\r\nPage : 3\r\n1\r\n"},
     };
     for (const WriteCase& c : cases) {
-        EXPECT_EQ(WriteSettingsBytes(AppSettings{c.colorSetPath, c.currentPage, c.showWelcome}), c.bytes);
+        EXPECT_EQ(writeSettingsBytes(AppSettings{c.colorSetPath, c.currentPage, c.showWelcome}), c.bytes);
     }
 }
 
@@ -71,7 +71,7 @@ TEST(SettingsFile, ReadsWhatStartUpNeeds) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SettingsReadResult read = ReadSettingsBytes(c.bytes);
+        const SettingsReadResult read = readSettingsBytes(c.bytes);
         EXPECT_EQ(read.colorSetPath, c.colorSetPath);
         EXPECT_EQ(read.page, c.page);
         EXPECT_EQ(read.showWelcome, c.showWelcome);
@@ -81,7 +81,7 @@ TEST(SettingsFile, ReadsWhatStartUpNeeds) {
 TEST(SettingsFile, WrittenSettingsReadBack) {
     for (const AppSettings& s : {AppSettings{"/home/u/\xE8\x89\xB2.txt", 0, true},
                                  AppSettings{"/a/b c/d.txt", 42, false}, AppSettings{"rel.txt", 99, true}}) {
-        const SettingsReadResult read = ReadSettingsBytes(WriteSettingsBytes(s));
+        const SettingsReadResult read = readSettingsBytes(writeSettingsBytes(s));
         EXPECT_EQ(read.colorSetPath, s.colorSetPath);
         EXPECT_EQ(read.page, s.currentPage);
         EXPECT_EQ(read.showWelcome, s.showWelcome);
@@ -104,12 +104,12 @@ TEST(SettingsFile, RememberedFileIsLookedForInTheProgramFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remembered);
-        EXPECT_EQ(FileNameOf(c.remembered), c.name);
-        EXPECT_EQ(PathInProgramFolder("/opt/chromavo/", c.remembered),
+        EXPECT_EQ(fileNameOf(c.remembered), c.name);
+        EXPECT_EQ(pathInProgramFolder("/opt/chromavo/", c.remembered),
                   std::string("/opt/chromavo/") + c.name);
     }
     // The code page 932 path above, once read, splits at its real separators and not inside 表 or ソ.
-    EXPECT_EQ(FileNameOf(ReadSettingsBytes("C:\\\x95\x5C\\\x83\x5C.txt\r\n").colorSetPath),
+    EXPECT_EQ(fileNameOf(readSettingsBytes("C:\\\x95\x5C\\\x83\x5C.txt\r\n").colorSetPath),
               "\xE3\x82\xBD.txt");
 }
 

@@ -63,7 +63,7 @@ Picture Blocks() {
 
 BmpImage BlocksBmp() {
     const Picture p = Blocks();
-    return MakeBmpImage(p.rgb.data(), p.width, p.height, 3 * p.width);
+    return makeBmpImage(p.rgb.data(), p.width, p.height, 3 * p.width);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -224,8 +224,8 @@ std::vector<int> Scaled95InZigzag(const int* table) {
 // ---------------------------------------------------------------------------------------------------------------
 // JPEG
 
-TEST(EncodeJpeg, WritesJfifAt72DotsPerInch) {
-    const std::optional<std::string> jpeg = EncodeJpeg(BlocksBmp());
+TEST(encodeJpeg, WritesJfifAt72DotsPerInch) {
+    const std::optional<std::string> jpeg = encodeJpeg(BlocksBmp());
     ASSERT_TRUE(jpeg);
     const std::vector<Segment> segments = HeaderSegments(*jpeg);
     ASSERT_FALSE(segments.empty());
@@ -243,8 +243,8 @@ TEST(EncodeJpeg, WritesJfifAt72DotsPerInch) {
     EXPECT_EQ(Byte(app0, 13), 0);
 }
 
-TEST(EncodeJpeg, FrameHasThreeComponentsWithoutSubsampling) {
-    const std::optional<std::string> jpeg = EncodeJpeg(BlocksBmp());
+TEST(encodeJpeg, FrameHasThreeComponentsWithoutSubsampling) {
+    const std::optional<std::string> jpeg = encodeJpeg(BlocksBmp());
     ASSERT_TRUE(jpeg);
     const std::vector<Segment> segments = HeaderSegments(*jpeg);
     std::vector<Segment> frames = WithMarker(segments, 0xC0);
@@ -267,14 +267,14 @@ TEST(EncodeJpeg, FrameHasThreeComponentsWithoutSubsampling) {
     EXPECT_TRUE(WithMarker(segments, 0xC2).empty());  // not progressive
 }
 
-TEST(EncodeJpeg, QuantisationTablesAreThoseOfQuality95) {
+TEST(encodeJpeg, QuantisationTablesAreThoseOfQuality95) {
     // The order computed here is the known one.
     const std::array<int, 64> order = ZigzagToRowMajor();
     ASSERT_EQ((std::vector<int>(order.begin(), order.begin() + 10)),
               (std::vector<int>{0, 1, 8, 16, 9, 2, 3, 10, 17, 24}));
     ASSERT_EQ((std::vector<int>(order.end() - 4, order.end())), (std::vector<int>{47, 55, 62, 63}));
 
-    const std::optional<std::string> jpeg = EncodeJpeg(BlocksBmp());
+    const std::optional<std::string> jpeg = encodeJpeg(BlocksBmp());
     ASSERT_TRUE(jpeg);
     std::vector<std::vector<int>> tables(4);
     for (const Segment& dqt : WithMarker(HeaderSegments(*jpeg), 0xDB)) {
@@ -294,8 +294,8 @@ TEST(EncodeJpeg, QuantisationTablesAreThoseOfQuality95) {
     EXPECT_TRUE(tables[3].empty());
 }
 
-TEST(EncodeJpeg, DecodesUprightToTheBlockColours) {
-    const std::optional<std::string> jpeg = EncodeJpeg(BlocksBmp());
+TEST(encodeJpeg, DecodesUprightToTheBlockColours) {
+    const std::optional<std::string> jpeg = encodeJpeg(BlocksBmp());
     ASSERT_TRUE(jpeg);
     const std::optional<Picture> decoded = Decode(*jpeg, kBlockWidth, kBlockHeight);
     ASSERT_TRUE(decoded);
@@ -317,24 +317,24 @@ TEST(EncodeJpeg, DecodesUprightToTheBlockColours) {
     }
 }
 
-TEST(EncodeJpeg, PaddingBytesDoNotReachThePicture) {
+TEST(encodeJpeg, PaddingBytesDoNotReachThePicture) {
     const BmpImage clean = BlocksBmp();
     BmpImage dirty = clean;
-    const int stride = BmpImage::StrideFor(kBlockWidth);
+    const int stride = BmpImage::strideFor(kBlockWidth);
     for (int y = 0; y < kBlockHeight; ++y) {
         for (int i = 3 * kBlockWidth; i < stride; ++i)
             dirty.bytes[kBmpHeaderBytes + y * stride + i] = 0xFF;
     }
     ASSERT_NE(dirty.bytes, clean.bytes);
-    const std::optional<std::string> fromClean = EncodeJpeg(clean);
-    const std::optional<std::string> fromDirty = EncodeJpeg(dirty);
+    const std::optional<std::string> fromClean = encodeJpeg(clean);
+    const std::optional<std::string> fromDirty = encodeJpeg(dirty);
     ASSERT_TRUE(fromClean);
     EXPECT_EQ(fromDirty, fromClean);
 }
 
-TEST(EncodeJpeg, SmallestPicture) {
+TEST(encodeJpeg, SmallestPicture) {
     const std::uint8_t pixel[3] = {10, 200, 30};
-    const std::optional<std::string> jpeg = EncodeJpeg(MakeBmpImage(pixel, 1, 1, 3));
+    const std::optional<std::string> jpeg = encodeJpeg(makeBmpImage(pixel, 1, 1, 3));
     ASSERT_TRUE(jpeg);
     const std::optional<Picture> decoded = Decode(*jpeg, 1, 1);
     ASSERT_TRUE(decoded);
@@ -379,13 +379,13 @@ const MalformedCase kMalformed[] = {
     {"bit-field compression", [](BmpImage& b) { Put32(b, 30, 3); }},
 };
 
-TEST(EncodeJpeg, MalformedImageGivesNothing) {
+TEST(encodeJpeg, MalformedImageGivesNothing) {
     for (const MalformedCase& c : kMalformed) {
         SCOPED_TRACE(c.what);
         BmpImage image = BlocksBmp();
-        ASSERT_TRUE(EncodeJpeg(image));
+        ASSERT_TRUE(encodeJpeg(image));
         c.spoil(image);
-        EXPECT_FALSE(EncodeJpeg(image));
+        EXPECT_FALSE(encodeJpeg(image));
     }
 }
 
@@ -414,7 +414,7 @@ const StrideCase kStrides[] = {{1, 4},  {2, 8},     {3, 12},    {4, 12},
 TEST(BmpImage, StrideRoundsThreeBytesAPixelUpToFour) {
     for (const StrideCase& c : kStrides) {
         SCOPED_TRACE(c.width);
-        EXPECT_EQ(BmpImage::StrideFor(c.width), c.stride);
+        EXPECT_EQ(BmpImage::strideFor(c.width), c.stride);
     }
 }
 
@@ -450,7 +450,7 @@ TEST(BmpImage, HeadersFieldByField) {
     for (const HeaderCase& c : kHeaders) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const std::vector<std::uint8_t> rgb = DistinctPixels(c.width, c.height, 3 * c.width);
-        const BmpImage image = MakeBmpImage(rgb.data(), c.width, c.height, 3 * c.width);
+        const BmpImage image = makeBmpImage(rgb.data(), c.width, c.height, 3 * c.width);
         ASSERT_EQ(image.bytes.size(), c.fileSize);
         EXPECT_EQ(image.bytes[0], 'B');
         EXPECT_EQ(image.bytes[1], 'M');
@@ -477,7 +477,7 @@ TEST(BmpImage, RowsBottomUpInBlueGreenRedWithZeroPadding) {
         // Source rows with a gap of 5 bytes after each, which must not be copied.
         const int rowBytes = 3 * c.width + 5;
         const std::vector<std::uint8_t> rgb = DistinctPixels(c.width, c.height, rowBytes);
-        const BmpImage image = MakeBmpImage(rgb.data(), c.width, c.height, rowBytes);
+        const BmpImage image = makeBmpImage(rgb.data(), c.width, c.height, rowBytes);
         ASSERT_EQ(image.bytes.size(), c.fileSize);
         for (int stored = 0; stored < c.height; ++stored) {
             const int y = c.height - 1 - stored;
@@ -514,12 +514,12 @@ TEST(BmpImage, ImpossibleSizesGiveAnEmptyImage) {
     const std::vector<std::uint8_t> rgb(300, 0x55);
     for (const BadSizeCase& c : kBadSizes) {
         SCOPED_TRACE(c.what);
-        const BmpImage image = MakeBmpImage(rgb.data(), c.width, c.height, c.rowBytes);
+        const BmpImage image = makeBmpImage(rgb.data(), c.width, c.height, c.rowBytes);
         EXPECT_TRUE(image.bytes.empty());
         EXPECT_EQ(image.width(), 0);
-        EXPECT_FALSE(EncodeJpeg(image));
+        EXPECT_FALSE(encodeJpeg(image));
     }
-    EXPECT_TRUE(MakeBmpImage(nullptr, 1, 1, 3).bytes.empty());
+    EXPECT_TRUE(makeBmpImage(nullptr, 1, 1, 3).bytes.empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::string ReadDataFile(const std::string& name) {
 }
 
 std::string Cp932(const char* utf8) {
-    const std::optional<std::string> bytes = Utf8ToCp932(utf8);
+    const std::optional<std::string> bytes = utf8ToCp932(utf8);
     EXPECT_TRUE(bytes) << utf8;
     return bytes.value_or("");
 }
@@ -71,14 +71,14 @@ SchemeWork SecondPageWork() {
 }
 
 struct ReportCase {
-    int coordMode;
+    CoordMode coordMode;
     const char* fixture;
 };
 
 const ReportCase kReports[] = {
-    {kCoordHsb, "report_hsb.txt"},
-    {kCoordRgb, "report_rgb.txt"},
-    {kCoordWeb, "report_web.txt"},
+    {CoordMode::Hsb, "report_hsb.txt"},
+    {CoordMode::Rgb, "report_rgb.txt"},
+    {CoordMode::Web, "report_web.txt"},
 };
 
 TEST(ReportWriter, TwoPagesInEachNotation) {
@@ -116,26 +116,26 @@ TEST(ReportWriter, HeaderAloneIsTheFixturesFirstThreeLines) {
 TEST(ReportWriter, PageOutsideTheSetWritesNothing) {
     const ColorSet set = TwoPageSet();
     for (int index : {-1, kMaxPages}) {
-        ReportWriter writer(kCoordRgb);
+        ReportWriter writer(CoordMode::Rgb);
         writer.writePage(set, index, FirstPageWork());
         EXPECT_EQ(writer.bytes(), "") << index;
     }
 }
 
 struct FileNameCase {
-    int coordMode;
+    CoordMode coordMode;
     const char* name;
 };
 
 const FileNameCase kFileNames[] = {
-    {0, "配色データ_HSB.txt"}, {1, "配色データ_RGB.txt"},  {2, "配色データ_Web.txt"},
-    {3, "配色データ_Web.txt"}, {-1, "配色データ_Web.txt"},
+    {CoordMode::Hsb, "配色データ_HSB.txt"},
+    {CoordMode::Rgb, "配色データ_RGB.txt"},
+    {CoordMode::Web, "配色データ_Web.txt"},
 };
 
 TEST(ReportWriter, FileNameFollowsTheNotation) {
     for (const FileNameCase& c : kFileNames) {
-        SCOPED_TRACE(c.coordMode);
-        EXPECT_EQ(ReportWriter::FileName(c.coordMode), c.name);
+        EXPECT_EQ(ReportWriter::fileName(c.coordMode), c.name);
     }
 }
 

@@ -54,7 +54,7 @@ struct PositionCase {
     const ColorTriple* color;  // nullptr: colour number 0
     FineAdjust adjust;
     int slot;
-    int fineAdjustSlot;
+    int adjustedSlot;  // kNoSlot: none chosen
     ColorTriple adjustedHsb;
     FineAdjust stored;
     // Checked only when the position is the chosen one.
@@ -62,61 +62,55 @@ struct PositionCase {
     std::array<int, 3> labels{};
 };
 
-TEST(RecomputePage, AdjustsAndStoresBackEachPosition) {
+TEST(recomputePage, AdjustsAndStoresBackEachPosition) {
     const PositionCase cases[] = {
         {"hue within half a degree of 0 is 0",
          &kHue0p2,
          {-0.4, 0, 0},
          S2L,
-         kNone,
+         kNoSlot,
          {0, 100, 100},
          {-0.2, 0, 0}},
         {"hue past 360 wraps once",
          &kHue359p8,
          {0.5, 0, 0},
          S2R,
-         0,
+         kNoSlot,
          {0.30000000000001137, 100, 100},
          {-359.5, 0, 0}},
-        {"saturation capped at 100", &kSaturation80, {0, 30, 0}, S3L, 0, {0, 100, 100}, {0, 20, 0}},
-        {"brightness floored at 0", &kBrightness10, {0, 0, -30}, S3C, 0, {0, 100, 0}, {0, 0, -10}},
+        {"saturation capped at 100", &kSaturation80, {0, 30, 0}, S3L, kNoSlot, {0, 100, 100}, {0, 20, 0}},
+        {"brightness floored at 0", &kBrightness10, {0, 0, -30}, S3C, kNoSlot, {0, 100, 0}, {0, 0, -10}},
         {"empty position keeps a limited adjustment",
          nullptr,
          {20, 150, -5},
          S3R,
-         0,
+         kNoSlot,
          {20, 100, 0},
          {20, 100, 0}},
-        {"shift of two turns", nullptr, {725, 0, 0}, S2L, 0, {5, 0, 0}, {5, 0, 0}},
-        {"shift of minus almost three turns", nullptr, {-1000, 0, 0}, S2R, 0, {80, 0, 0}, {80, 0, 0}},
+        {"shift of two turns", nullptr, {725, 0, 0}, S2L, kNoSlot, {5, 0, 0}, {5, 0, 0}},
+        {"shift of minus almost three turns", nullptr, {-1000, 0, 0}, S2R, kNoSlot, {80, 0, 0}, {80, 0, 0}},
         {"not a finite number counts as 0",
          &kHue350,
          {kNaN, kInf, -kInf},
          S3L,
-         0,
+         kNoSlot,
          {0, 0, 0},
          {-350, -100, -100}},
         {"chosen: shift a turn away comes back",
          &kHue350,
          {20, 0, 0},
          S3C,
-         S3C + 1,
+         S3C,
          {10, 100, 100},
          {20, 0, 0},
          {20, 200, 200},
          {20, 0, 0}},
-        {"not chosen: shift stays a turn away",
-         &kHue350,
-         {20, 0, 0},
-         S3C,
-         S2L + 1,
-         {10, 100, 100},
-         {-340, 0, 0}},
+        {"not chosen: shift stays a turn away", &kHue350, {20, 0, 0}, S3C, S2L, {10, 100, 100}, {-340, 0, 0}},
         {"chosen: -60 goes round and back",
          &kRed,
          {-60, 0, 0},
          S2R,
-         S2R + 1,
+         S2R,
          {300, 100, 100},
          {-60, 0, 0},
          {-60, 200, 200},
@@ -125,7 +119,7 @@ TEST(RecomputePage, AdjustsAndStoresBackEachPosition) {
          &kHue0p3,
          {0, 0, 0},
          S3R,
-         S3R + 1,
+         S3R,
          {0, 100, 100},
          {-0.3, 0, 0},
          {0, 200, 200},
@@ -135,16 +129,16 @@ TEST(RecomputePage, AdjustsAndStoresBackEachPosition) {
         SCOPED_TRACE(c.name);
         ColorSet set = OnePage(c.slot, c.color, c.adjust);
         SchemeWork work;
-        const PageView view = RecomputePage(set, work, c.fineAdjustSlot, kCoordHsb);
+        const PageView view = recomputePage(set, work, c.adjustedSlot, CoordMode::Hsb);
         ExpectTriple(work.adjustedHsb[c.slot], c.adjustedHsb);
         ExpectTriple(set.pages[0].fineAdjust[c.slot], c.stored);
-        if (c.fineAdjustSlot == c.slot + 1) {
+        if (c.adjustedSlot == c.slot) {
             ASSERT_TRUE(view.hasSelection);
             EXPECT_EQ(view.hueSlider, c.sliders[0]);
             EXPECT_EQ(view.saturationSlider, c.sliders[1]);
             EXPECT_EQ(view.brightnessSlider, c.sliders[2]);
             EXPECT_EQ(view.adjustLabels, c.labels);
-        } else if (c.fineAdjustSlot < 1 || c.fineAdjustSlot > kSlotCount) {
+        } else if (c.adjustedSlot == kNoSlot) {
             EXPECT_FALSE(view.hasSelection);
         }
     }
@@ -155,36 +149,41 @@ struct LabelCase {
     const ColorTriple* color;
     FineAdjust adjust;
     int slot;
-    int coordMode;
+    CoordMode coordMode;
     ColorTriple adjustedRgb;
     const char* label;
 };
 
-TEST(RecomputePage, CoordinateLabels) {
+TEST(recomputePage, CoordinateLabels) {
     constexpr ColorTriple kHalfRedBack{254.5, 0.40000000000001207, 128.00000000000009};
     const LabelCase cases[] = {
         {"hue 359.6 shows 360",
          nullptr,
          {359.6, 100, 100},
          S2R,
-         kCoordHsb,
+         CoordMode::Hsb,
          {255, 0, 1.6999999999998128},
          "HSB( 360, 100, 100 )"},
-        {"empty position in HSB", nullptr, {}, S2L, kCoordHsb, {0, 0, 0}, "HSB(   0,   0,   0 )"},
-        {"empty position in RGB", nullptr, {}, S3L, kCoordRgb, {0, 0, 0}, "RGB(   0,   0,   0 )"},
-        {"empty position as web code", nullptr, {}, S3C, kCoordWeb, {0, 0, 0}, "Web( #000000 )"},
-        {"halves round up in RGB", &kHalfRed, {}, S3R, kCoordRgb, kHalfRedBack, "RGB( 255,   0, 128 )"},
-        {"halves round up in the web code", &kHalfRed, {}, S2L, kCoordWeb, kHalfRedBack, "Web( #FF0080 )"},
-        {"any other notation is the web code", &kHalfRed, {}, S2R, 7, kHalfRedBack, "Web( #FF0080 )"},
+        {"empty position in HSB", nullptr, {}, S2L, CoordMode::Hsb, {0, 0, 0}, "HSB(   0,   0,   0 )"},
+        {"empty position in RGB", nullptr, {}, S3L, CoordMode::Rgb, {0, 0, 0}, "RGB(   0,   0,   0 )"},
+        {"empty position as web code", nullptr, {}, S3C, CoordMode::Web, {0, 0, 0}, "Web( #000000 )"},
+        {"halves round up in RGB", &kHalfRed, {}, S3R, CoordMode::Rgb, kHalfRedBack, "RGB( 255,   0, 128 )"},
+        {"halves round up in the web code",
+         &kHalfRed,
+         {},
+         S2L,
+         CoordMode::Web,
+         kHalfRedBack,
+         "Web( #FF0080 )"},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.name);
         ColorSet set = OnePage(c.slot, c.color, c.adjust);
         SchemeWork work;
-        const PageView view = RecomputePage(set, work, 0, c.coordMode);
+        const PageView view = recomputePage(set, work, kNoSlot, c.coordMode);
         ExpectTriple(work.adjustedRgb[c.slot], c.adjustedRgb);
         EXPECT_EQ(view.coordinateLabels[c.slot], c.label);
-        EXPECT_EQ(CoordinateLabel(work, c.slot, c.coordMode), c.label);
+        EXPECT_EQ(coordinateLabel(work, c.slot, c.coordMode), c.label);
     }
 }
 
@@ -196,7 +195,7 @@ struct HueDifferenceCase {
     std::array<const char*, 3> texts;
 };
 
-TEST(RecomputePage, HueDifferences) {
+TEST(recomputePage, HueDifferences) {
     const HueDifferenceCase cases[] = {
         {"signed, not wrapped", {}, {350, 10, 0, 0, 0}, {-340, 0, 0}, {"-340", "   0", "   0"}},
         {"positive", {}, {10, 350, 0, 0, 0}, {340, 0, 0}, {" 340", "   0", "   0"}},
@@ -219,10 +218,10 @@ TEST(RecomputePage, HueDifferences) {
             set.pages[0].fineAdjust[p] = {c.hueShift[p], 0, 0};
         }
         SchemeWork work;
-        const PageView view = RecomputePage(set, work, 0, kCoordHsb);
+        const PageView view = recomputePage(set, work, kNoSlot, CoordMode::Hsb);
         EXPECT_EQ(view.hueDifferences, c.differences);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(FormatHueDifference(view.hueDifferences[i]), c.texts[i]);
+            EXPECT_EQ(formatHueDifference(view.hueDifferences[i]), c.texts[i]);
     }
 }
 
@@ -232,17 +231,17 @@ TEST(Formats, Table) {
         const char* text;
     } adjustValues[] = {{5, "  5"}, {-5, " -5"}, {-10, "-10"}, {100, " 100"}, {0, "  0"}};
     for (const auto& c : adjustValues)
-        EXPECT_EQ(FormatAdjustValue(c.value), c.text) << c.value;
+        EXPECT_EQ(formatAdjustValue(c.value), c.text) << c.value;
 
     const struct {
         double hue;
         const char* text;
     } hueLabels[] = {{359.6, "360"}, {0.4, "  0"}, {2.5, "  3"}, {219.574468, "220"}};
     for (const auto& c : hueLabels)
-        EXPECT_EQ(FormatHueLabel(c.hue), c.text) << c.hue;
+        EXPECT_EQ(formatHueLabel(c.hue), c.text) << c.hue;
 
-    EXPECT_EQ(FormatPageCount(0), "/ 0");
-    EXPECT_EQ(FormatPageCount(12), "/ 12");
+    EXPECT_EQ(formatPageCount(0), "/ 0");
+    EXPECT_EQ(formatPageCount(12), "/ 12");
 }
 
 using Release = void (*)(ColorSet&, const SchemeWork&, int, int);
@@ -259,7 +258,7 @@ struct ReleaseCase {
 };
 
 void ReleaseHue(ColorSet& set, const SchemeWork&, int slot, int v) {
-    ApplyHueShift(set, slot, v);
+    applyHueShift(set, slot, v);
 }
 
 TEST(SliderRelease, StoresAndShowsAfterRecompute) {
@@ -267,7 +266,7 @@ TEST(SliderRelease, StoresAndShowsAfterRecompute) {
         {"hue slider", &kRed, ReleaseHue, -10, {-10, 0, 0}, {350, 100, 100}, {-10, 200, 200}, {-10, 0, 0}},
         {"saturation slider",
          &kSaturation40,
-         ApplySaturation,
+         applySaturation,
          200,
          {0, 60, 0},
          {0, 100, 100},
@@ -276,7 +275,7 @@ TEST(SliderRelease, StoresAndShowsAfterRecompute) {
         // Base S 40 and B 100, so mixing up S and B shows.
         {"brightness slider",
          &kSaturation40,
-         ApplyBrightness,
+         applyBrightness,
          150,
          {0, 0, -25},
          {0, 40, 75},
@@ -284,7 +283,7 @@ TEST(SliderRelease, StoresAndShowsAfterRecompute) {
          {0, 0, -25}},
         {"odd position is a half step",
          &kSaturation40,
-         ApplySaturation,
+         applySaturation,
          81,
          {0, 0.5, 0},
          {0, 40.5, 100},
@@ -295,10 +294,10 @@ TEST(SliderRelease, StoresAndShowsAfterRecompute) {
         SCOPED_TRACE(c.name);
         ColorSet set = OnePage(S3C, c.color, {});
         SchemeWork work;
-        RecomputePage(set, work, S3C + 1, kCoordHsb);
+        recomputePage(set, work, S3C, CoordMode::Hsb);
         c.release(set, work, S3C, c.position);
         ExpectTriple(set.pages[0].fineAdjust[S3C], c.stored);
-        const PageView view = RecomputePage(set, work, S3C + 1, kCoordHsb);
+        const PageView view = recomputePage(set, work, S3C, CoordMode::Hsb);
         ExpectTriple(work.adjustedHsb[S3C], c.adjustedHsb);
         EXPECT_EQ(view.hueSlider, c.sliders[0]);
         EXPECT_EQ(view.saturationSlider, c.sliders[1]);
@@ -310,21 +309,21 @@ TEST(SliderRelease, StoresAndShowsAfterRecompute) {
 TEST(SliderRelease, NoPositionChangesNothing) {
     ColorSet set = OnePage(S2L, &kRed, {});
     SchemeWork work;
-    RecomputePage(set, work, 0, kCoordHsb);
+    recomputePage(set, work, kNoSlot, CoordMode::Hsb);
     for (int slot : {-1, kSlotCount}) {
-        ApplyHueShift(set, slot, 10);
-        ApplySaturation(set, work, slot, 10);
-        ApplyBrightness(set, work, slot, 10);
+        applyHueShift(set, slot, 10);
+        applySaturation(set, work, slot, 10);
+        applyBrightness(set, work, slot, 10);
     }
     for (const FineAdjust& f : set.pages[0].fineAdjust)
         ExpectTriple(f, {0, 0, 0});
     EXPECT_EQ(set.pages[0].slotColor, (std::array<int, kSlotCount>{1, 0, 0, 0, 0}));
 }
 
-TEST(UsableColorNumber, OutsideTheSetCountsAsZero) {
+TEST(usableColorNumber, OutsideTheSetCountsAsZero) {
     const std::array<int, 2> cases[] = {{-3, 0}, {0, 0}, {1, 1}, {10, 10}, {11, 0}, {99, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(UsableColorNumber(c[0]), c[1]) << c[0];
+        EXPECT_EQ(usableColorNumber(c[0]), c[1]) << c[0];
 }
 
 // Everything of the set except the current page's adjustments, which the computation rewrites.
@@ -349,7 +348,7 @@ void ExpectUnchangedBesidesAdjustments(const ColorSet& after, const ColorSet& be
     }
 }
 
-TEST(RecomputePage, UnusableColorNumbersActAsZeroAndTheSetIsOtherwiseLeftAlone) {
+TEST(recomputePage, UnusableColorNumbersActAsZeroAndTheSetIsOtherwiseLeftAlone) {
     ColorSet set;
     set.pageCount = 2;
     set.currentPage = 1;
@@ -362,7 +361,7 @@ TEST(RecomputePage, UnusableColorNumbersActAsZeroAndTheSetIsOtherwiseLeftAlone) 
     const ColorSet before = set;
 
     SchemeWork work;
-    RecomputePage(set, work, 0, kCoordHsb);
+    recomputePage(set, work, kNoSlot, CoordMode::Hsb);
 
     EXPECT_EQ(work.shownColors, (std::array<int, kSlotCount>{0, 0, 0, 10, 0}));
     for (int p : {S2L, S2R, S3L})
@@ -372,7 +371,7 @@ TEST(RecomputePage, UnusableColorNumbersActAsZeroAndTheSetIsOtherwiseLeftAlone) 
     ExpectUnchangedBesidesAdjustments(set, before);
 }
 
-TEST(RecomputePage, NoPagesShowsNothingOnPageOne) {
+TEST(recomputePage, NoPagesShowsNothingOnPageOne) {
     ColorSet set;
     set.currentPage = 7;
     set.setColors[2] = kRed;
@@ -381,7 +380,7 @@ TEST(RecomputePage, NoPagesShowsNothingOnPageOne) {
 
     SchemeWork work;
     work.shownColors.fill(4);
-    RecomputePage(set, work, 0, kCoordRgb);
+    recomputePage(set, work, kNoSlot, CoordMode::Rgb);
 
     EXPECT_EQ(set.currentPage, 0);
     EXPECT_EQ(work.shownColors, (std::array<int, kSlotCount>{}));
@@ -389,7 +388,7 @@ TEST(RecomputePage, NoPagesShowsNothingOnPageOne) {
     ExpectTriple(set.pages[0].fineAdjust[S2L], {0, 100, 0});
 }
 
-TEST(NormalisePages, RecomputesEveryPageInUseWithoutAChosenPosition) {
+TEST(normalisePages, RecomputesEveryPageInUseWithoutAChosenPosition) {
     ColorSet set;
     set.pageCount = 3;
     set.currentPage = 1;
@@ -402,7 +401,7 @@ TEST(NormalisePages, RecomputesEveryPageInUseWithoutAChosenPosition) {
     const ColorSet before = set;
 
     SchemeWork work;
-    NormalisePages(set, work);
+    normalisePages(set, work);
 
     EXPECT_EQ(set.currentPage, 1);
     for (int i = 0; i < 3; ++i) {

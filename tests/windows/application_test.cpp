@@ -51,29 +51,29 @@ class SwitchTest : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitchTest, FindsAndCutsTheAutomationSwitch) {
     std::string text = GetParam().commandLine;
-    EXPECT_EQ(TakeAutomationSwitch(text), GetParam().found);
+    EXPECT_EQ(takeAutomationSwitch(text), GetParam().found);
     EXPECT_EQ(text, GetParam().left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, SwitchTest,
-    ::testing::Values(SwitchCase{"", AutomationSwitch::kNone, ""},
-                      SwitchCase{"-Automation", AutomationSwitch::kAutomation, ""},
-                      SwitchCase{"/Automation", AutomationSwitch::kAutomation, ""},
-                      SwitchCase{"-Embedding", AutomationSwitch::kEmbedding, ""},
-                      SwitchCase{"/Embedding x", AutomationSwitch::kEmbedding, " x"},
+    ::testing::Values(SwitchCase{"", AutomationSwitch::None, ""},
+                      SwitchCase{"-Automation", AutomationSwitch::Automation, ""},
+                      SwitchCase{"/Automation", AutomationSwitch::Automation, ""},
+                      SwitchCase{"-Embedding", AutomationSwitch::Embedding, ""},
+                      SwitchCase{"/Embedding x", AutomationSwitch::Embedding, " x"},
                       // Embedding is looked for first, wherever it stands.
-                      SwitchCase{"-Automation -Embedding", AutomationSwitch::kEmbedding, "-Automation "},
+                      SwitchCase{"-Automation -Embedding", AutomationSwitch::Embedding, "-Automation "},
                       // Only the first switch is cut.
-                      SwitchCase{"-Automation /Automation", AutomationSwitch::kAutomation, " /Automation"},
+                      SwitchCase{"-Automation /Automation", AutomationSwitch::Automation, " /Automation"},
                       // Case-sensitive; the name is the start of what follows the '-' or '/'.
-                      SwitchCase{"-automation", AutomationSwitch::kNone, "-automation"},
-                      SwitchCase{"-EMBEDDING", AutomationSwitch::kNone, "-EMBEDDING"},
-                      SwitchCase{"-Automationxyz", AutomationSwitch::kAutomation, "xyz"},
-                      SwitchCase{"-Automatio", AutomationSwitch::kNone, "-Automatio"},
-                      SwitchCase{"Automation", AutomationSwitch::kNone, "Automation"},
-                      SwitchCase{"--Automation", AutomationSwitch::kAutomation, "-"},
-                      SwitchCase{"a -", AutomationSwitch::kNone, "a -"}));
+                      SwitchCase{"-automation", AutomationSwitch::None, "-automation"},
+                      SwitchCase{"-EMBEDDING", AutomationSwitch::None, "-EMBEDDING"},
+                      SwitchCase{"-Automationxyz", AutomationSwitch::Automation, "xyz"},
+                      SwitchCase{"-Automatio", AutomationSwitch::None, "-Automatio"},
+                      SwitchCase{"Automation", AutomationSwitch::None, "Automation"},
+                      SwitchCase{"--Automation", AutomationSwitch::Automation, "-"},
+                      SwitchCase{"a -", AutomationSwitch::None, "a -"}));
 
 // A session bus of the test's own: dbus-daemon with its own socket and service folder.
 class PrivateBus {
@@ -144,10 +144,10 @@ protected:
     // Starts as `chromavo -Automation` on the private bus, up to the shown main window.
     void startServer() {
         app = std::make_unique<Application>(state, prompts);
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("chromavo"), QStringLiteral("-Automation")},
+        ASSERT_TRUE(app->initInstance({QStringLiteral("chromavo"), QStringLiteral("-Automation")},
                                       folder.path() + QStringLiteral("/chromavo"),
                                       [this] { return server; }));
-        app->mainWindow()->OnInitDialog();
+        app->mainWindow()->onInitDialog();
         app->mainWindow()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow()));
     }
@@ -186,7 +186,7 @@ TEST_F(AutomationTest, CreateHideOnExitReleaseEnds) {
     EXPECT_TRUE(controller.interface()->isServiceRegistered(server.baseService()));
 
     // 終了 only hides the window while the object lives.
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
+    QTest::mouseClick(controlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_FALSE(app->mainWindow()->isVisible());
     EXPECT_FALSE(app->mainWindow()->hasEnded());
 
@@ -215,7 +215,7 @@ TEST_F(AutomationTest, ReleaseWhileAModalWindowIsOpenLeavesTheUserInControl) {
     EXPECT_TRUE(app->automation()->userInControl());
     modal.hide();
     // 終了 now ends the program as usual.
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
+    QTest::mouseClick(controlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_TRUE(app->mainWindow()->hasEnded());
 }
 
@@ -224,10 +224,10 @@ TEST_F(AutomationTest, ReleaseWhileAModalWindowIsOpenLeavesTheUserInControl) {
 TEST_F(AutomationTest, AReleaseWithUnsavedChangesHandsTheWindowToTheUser) {
     startServer();
     ASSERT_EQ(create(kAutomationService).type(), QDBusMessage::ReplyMessage);
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kStoreButtons[0]),
+    QTest::mouseClick(controlById<QPushButton>(app->mainWindow(), ids::main::kStoreButtons[0]),
                       Qt::LeftButton);  // store colour 1
     prompts.answer(QStringLiteral("no"));
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
+    QTest::mouseClick(controlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_FALSE(app->mainWindow()->isVisible());
 
     release(server.baseService());
@@ -236,7 +236,7 @@ TEST_F(AutomationTest, AReleaseWithUnsavedChangesHandsTheWindowToTheUser) {
 
     prompts.clear();
     prompts.answer(QStringLiteral("no"));
-    QTest::mouseClick(ControlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
+    QTest::mouseClick(controlById<QPushButton>(app->mainWindow(), ids::main::kExitButton), Qt::LeftButton);
     EXPECT_EQ(prompts.asked(),
               QStringList{QStringLiteral("ask: 「色セット」変更? \n\nファイルを更新しますか？")});
     EXPECT_TRUE(app->mainWindow()->hasEnded());
@@ -277,7 +277,7 @@ TEST(StartUpTest, AnAutomationSwitchWithoutASessionBusEndsAtOnce) {
     Application app(state, prompts);
     const QDBusConnection none =
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
-    EXPECT_FALSE(app.InitInstance({QStringLiteral("chromavo"), QStringLiteral("/Embedding")},
+    EXPECT_FALSE(app.initInstance({QStringLiteral("chromavo"), QStringLiteral("/Embedding")},
                                   folder.path() + QStringLiteral("/chromavo"), [&] { return none; }));
     EXPECT_EQ(prompts.asked(), QStringList{QStringLiteral("tell: ") + kAutomationStartFailed});
     EXPECT_EQ(app.mainWindow(), nullptr);
@@ -294,7 +294,7 @@ TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsUsed) {
     const QString program = folder.path() + QStringLiteral("/my \"programs\"/chromavo");
     // A plain start never connects to the session bus.
     int connections = 0;
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("chromavo")}, program, [&] {
+    ASSERT_TRUE(app.initInstance({QStringLiteral("chromavo")}, program, [&] {
         ++connections;
         return QDBusConnection(QString());
     }));
@@ -310,7 +310,7 @@ TEST(StartUpTest, WithoutASwitchTheActivationFileIsWrittenAndNoBusIsUsed) {
 
     // A path with a line break would add a line of its own to the file: the file stays as it was.
     const QByteArray before = testing::FileBytes(file.fileName());
-    WriteActivationFile(folder.path() + QStringLiteral("/x\nExec=/bin/evil"));
+    writeActivationFile(folder.path() + QStringLiteral("/x\nExec=/bin/evil"));
     EXPECT_EQ(testing::FileBytes(file.fileName()), before);
 }
 
@@ -356,11 +356,11 @@ protected:
         state.settingsPath = state.programFolder + QStringLiteral("ZR.ini");
         // The program's own start-up, without a switch, as `main` runs it.
         app = std::make_unique<Application>(state, prompts);
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("chromavo")},
+        ASSERT_TRUE(app->initInstance({QStringLiteral("chromavo")},
                                       folder.filePath(QStringLiteral("chromavo")),
                                       [] { return QDBusConnection(QString()); }));
         window = app->mainWindow();
-        window->OnInitDialog();
+        window->onInitDialog();
         prompts.clear();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -447,7 +447,7 @@ TEST_F(ShellTest, PaletteExportAndImportThroughTheContextMenu) {
     EXPECT_NEAR(state.colorSet.setColorHue[1], 30, 1e-9);
     EXPECT_TRUE(state.colorSet.colorSetDirty);
     EXPECT_EQ(state.colorSet.pageCount, 2);
-    EXPECT_EQ(CentrePixel(window, ControlById<QWidget>(window, ids::main::kSetSwatches[0])),
+    EXPECT_EQ(CentrePixel(window, controlById<QWidget>(window, ids::main::kSetSwatches[0])),
               QColor(12, 34, 56));
 
     // Something that is no palette changes nothing.
@@ -474,7 +474,7 @@ TEST_F(ShellTest, HelpOpensTheDocumentBesideTheProgramAndNothingWhenItIsMissing)
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     const ColorSet before = state.colorSet;
-    QTest::mouseClick(ControlById<QPushButton>(window, ids::main::kHelpButton), Qt::LeftButton);
+    QTest::mouseClick(controlById<QPushButton>(window, ids::main::kHelpButton), Qt::LeftButton);
     EXPECT_TRUE(recorder.opened.isEmpty());
     EXPECT_TRUE(prompts.asked().isEmpty());
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{142, 174, 236}));
@@ -483,7 +483,7 @@ TEST_F(ShellTest, HelpOpensTheDocumentBesideTheProgramAndNothingWhenItIsMissing)
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.write("%PDF-1.4\n");
     pdf.close();
-    QTest::mouseClick(ControlById<QPushButton>(window, ids::main::kHelpButton), Qt::LeftButton);
+    QTest::mouseClick(controlById<QPushButton>(window, ids::main::kHelpButton), Qt::LeftButton);
     EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(pdf.fileName())});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
@@ -504,7 +504,7 @@ namespace {
 TEST(ProgramPathsTest, AProgramFolderThatCannotBeWrittenSendsOutputToTheUsersDataFolder) {
     QTemporaryDir folder;
     AppState beside;
-    SetProgramPaths(beside, folder.path() + QStringLiteral("/chromavo.bin"));
+    setProgramPaths(beside, folder.path() + QStringLiteral("/chromavo.bin"));
     EXPECT_EQ(beside.title, QStringLiteral("chromavo"));
     EXPECT_EQ(beside.programFolder, folder.path() + QLatin1Char('/'));
     EXPECT_EQ(beside.outputFolder, beside.programFolder);
@@ -512,7 +512,7 @@ TEST(ProgramPathsTest, AProgramFolderThatCannotBeWrittenSendsOutputToTheUsersDat
 
     // A folder that is not there (as an installed copy's folder is not writable for its user).
     AppState installed;
-    SetProgramPaths(installed, QStringLiteral("/nonexistent/lib/chromavo/chromavo"));
+    setProgramPaths(installed, QStringLiteral("/nonexistent/lib/chromavo/chromavo"));
     EXPECT_EQ(installed.programFolder, QStringLiteral("/nonexistent/lib/chromavo/"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
     EXPECT_EQ(installed.outputFolder, data);

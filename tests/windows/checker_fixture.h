@@ -24,7 +24,7 @@
 namespace chromavo::testing {
 
 inline std::string Bytes(const char* utf8) {
-    return *Utf8ToCp932(utf8);
+    return *utf8ToCp932(utf8);
 }
 
 // Ten set colours with simple hues: red, yellow, green, cyan, blue, magenta, grey, white, black, orange.
@@ -58,19 +58,19 @@ protected:
         state.colorSet = std::move(set);
         checker = std::make_unique<SchemeChecker>(state, prompts);
         checker->setRunWaitObserver([this](int milliseconds) { runWaits << milliseconds; });
-        checker->OnInitDialog();
+        checker->onInitDialog();
         checker->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(checker.get()));
     }
 
     template <class T>
     T* control(int id) {
-        T* c = ControlById<T>(checker.get(), id);
+        T* c = controlById<T>(checker.get(), id);
         EXPECT_NE(c, nullptr) << "control " << id;
         return c;
     }
     QString text(int id) {
-        if (auto* edit = ControlById<QLineEdit>(checker.get(), id))
+        if (auto* edit = controlById<QLineEdit>(checker.get(), id))
             return edit->text();
         return control<QLabel>(id)->text();
     }

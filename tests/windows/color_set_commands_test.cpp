@@ -36,7 +36,7 @@ std::string ColorSetBytes(ColorTriple color, int pages) {
     set.pageCount = pages;
     for (int p = 0; p < pages; ++p)
         set.pages[static_cast<std::size_t>(p)].slotColor[0] = p % 10 + 1;
-    return WriteColorSetBytes(set);
+    return writeColorSetBytes(set);
 }
 
 const QString kSave = QStringLiteral("save: 主色セットファイル(*.txt) .txt");
@@ -58,7 +58,7 @@ TEST_F(ColorSetCommandsTest, SavingUnchangedColoursAsksNothingAndRemembersTheFil
     prompts.answer(file);
     click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked(), QStringList{kSave});
-    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(writeColorSetBytes(state.colorSet)));
     EXPECT_EQ(label(ids::main::kFileLabel), file);
     EXPECT_EQ(state.colorSetPath, file);
     EXPECT_EQ(settings(), (file + QStringLiteral("\r\nPage : 0\r\n1\r\n")).toUtf8());
@@ -107,7 +107,7 @@ TEST_F(ColorSetCommandsTest, NoToKeepingSchemeDataEmptiesThePagesOnlyWithTheSave
     EXPECT_EQ(state.colorSet.pageCount, 0);
     EXPECT_FALSE(state.colorSet.colorSetDirty);
     // The file holds no page: its author line is followed only by the title line.
-    EXPECT_TRUE(FileBytes(file).endsWith(QByteArray::fromStdString(WriteColorSetBytes(state.colorSet))));
+    EXPECT_TRUE(FileBytes(file).endsWith(QByteArray::fromStdString(writeColorSetBytes(state.colorSet))));
 }
 
 TEST_F(ColorSetCommandsTest, YesToKeepingSchemeDataRefreshesThePagesUnseen) {
@@ -214,7 +214,7 @@ TEST_F(ColorSetCommandsTest, CheckerChangesOnALoadedSetAreSavedWithoutADialog) {
     prompts.answer(QStringLiteral("yes"));
     click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked(), QStringList{Ask(kUpdateAfterSchemeChange)});
-    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(writeColorSetBytes(state.colorSet)));
     EXPECT_EQ(state.colorSet.pages[0].slotColor[0], 3);
     EXPECT_FALSE(state.colorSet.schemeDataDirty);
     EXPECT_FALSE(state.colorSet.schemeEdited);
@@ -377,8 +377,8 @@ TEST_F(ColorSetCommandsTest, FileDialogsStartInTheCurrentFilesFolder) {
     click(ids::main::kSaveButton);
     click(ids::main::kSaveComplementButton);
     click(ids::main::kLoadButton);
-    window->ExportPalette();
-    window->ImportPalette();
+    window->exportPalette();
+    window->importPalette();
     EXPECT_EQ(prompts.folders(),
               (QStringList{QString(), QString(), path(QStringLiteral("colours")),
                            path(QStringLiteral("colours")), path(QStringLiteral("colours")),
@@ -420,7 +420,7 @@ TEST_F(ColorSetCommandsTest, PaletteExportTakesTheFormatFromTheExtension) {
                  {"set.ase", QByteArray("ASEF\0\1\0\0\0\0\0\x0C", 12)}};
     for (const auto& c : cases) {
         prompts.answer(path(QString::fromUtf8(c.name)));
-        window->ExportPalette();
+        window->exportPalette();
         EXPECT_TRUE(FileBytes(path(QString::fromUtf8(c.name))).startsWith(c.start)) << c.name;
     }
     EXPECT_FALSE(state.colorSet.colorSetDirty);
@@ -433,7 +433,7 @@ TEST_F(ColorSetCommandsTest, PaletteImportOfTwelveColoursSaysSo) {
         gpl += QByteArray::number(i * 10) + " 0 0\tc\n";
     WriteBytes(path(QStringLiteral("twelve.gpl")), gpl.toStdString());
     prompts.answer(path(QStringLiteral("twelve.gpl")));
-    window->ImportPalette();
+    window->importPalette();
     EXPECT_EQ(
         prompts.asked(),
         (QStringList{QStringLiteral("open: GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex "

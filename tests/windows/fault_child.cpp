@@ -71,14 +71,14 @@ int main(int argc, char* argv[]) {
         if (mode == QLatin1String("settings")) {
             state.colorSetPath =
                 QStringLiteral("/colours/set-") + QString::number(shade) + QStringLiteral(".txt");
-            window.commands().WriteSettings();
+            window.commands().writeSettings();
         } else {
             prompts.answer(QStringLiteral("yes"));
             prompts.answer(folder + (mode == QLatin1String("colorset") ? QStringLiteral("set.txt")
                                                                        : QStringLiteral("complement.txt")));
             const int id =
                 mode == QLatin1String("colorset") ? ids::main::kSaveButton : ids::main::kSaveComplementButton;
-            ControlById<QPushButton>(&window, id)->click();
+            controlById<QPushButton>(&window, id)->click();
         }
         Print(QStringLiteral("dirty %1").arg(state.colorSet.colorSetDirty));
         Print(QStringLiteral("path %1").arg(state.colorSetPath));
@@ -86,12 +86,12 @@ int main(int argc, char* argv[]) {
         // A run paints every page, so the report's set is kept shorter.
         state.colorSet = BigSet(shade, mode == QLatin1String("report") ? 24 : 100);
         SchemeChecker checker(state, prompts);
-        checker.OnInitDialog();
+        checker.onInitDialog();
         checker.show();
         QApplication::processEvents();
         if (mode == QLatin1String("report")) {
             checker.setRunWaitObserver([](int) {});
-            ControlById<QAbstractButton>(&checker, ids::checker::kDataBox)->click();
+            controlById<QAbstractButton>(&checker, ids::checker::kDataBox)->click();
             checker.runSlideshow();
         } else {
             prompts.answer(folder + QStringLiteral("page.jpg"));

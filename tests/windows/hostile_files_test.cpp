@@ -32,7 +32,7 @@ QByteArray SetBytes(int pages, ColorTriple colour) {
     ColorSet set;
     set.setColors.fill(colour);
     set.pageCount = pages;
-    return QByteArray::fromStdString(WriteColorSetBytes(set));
+    return QByteArray::fromStdString(writeColorSetBytes(set));
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
@@ -137,7 +137,7 @@ TEST_F(HostileFilesTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
     click(ids::main::kSaveButton);
     EXPECT_EQ(prompts.asked().size(), 2);
     EXPECT_TRUE(QFileInfo(mine).isSymLink());
-    EXPECT_EQ(FileBytes(target), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(FileBytes(target), QByteArray::fromStdString(writeColorSetBytes(state.colorSet)));
 }
 
 // Saving over a file that belongs to someone else (as root) leaves it theirs, with its mode.
@@ -159,7 +159,7 @@ TEST_F(HostileFilesTest, ASavedFileKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(after.st_uid, kOtherUser);
     EXPECT_EQ(after.st_gid, kOtherGroup);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(FileBytes(file), QByteArray::fromStdString(writeColorSetBytes(state.colorSet)));
 }
 
 // Another program (or a second window) changed the set's file since it was loaded: before it is replaced,
@@ -192,7 +192,7 @@ TEST_F(HostileFilesTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
     prompts.answer(other);
     click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(FileBytes(good), theirs);
-    EXPECT_EQ(FileBytes(other), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(FileBytes(other), QByteArray::fromStdString(writeColorSetBytes(state.colorSet)));
     EXPECT_EQ(state.colorSetPath, other);
 
     // Yes replaces the changed file; a file this window wrote itself is replaced without asking.
@@ -203,7 +203,7 @@ TEST_F(HostileFilesTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
     prompts.answer(QStringLiteral("yes"));
     click(ids::main::kSchemeCheckerButton);
     EXPECT_EQ(prompts.asked().size(), 2);
-    EXPECT_EQ(FileBytes(other), QByteArray::fromStdString(WriteColorSetBytes(state.colorSet)));
+    EXPECT_EQ(FileBytes(other), QByteArray::fromStdString(writeColorSetBytes(state.colorSet)));
     prompts.clear();
     prompts.answer(QStringLiteral("yes"));
     click(ids::main::kSchemeCheckerButton);

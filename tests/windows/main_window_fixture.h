@@ -32,7 +32,7 @@ protected:
         prepare();
         window = std::make_unique<MainWindow>(state, prompts);
         window->setSchemeCheckerRunner([this](MainWindow&) { runChecker(); });
-        window->OnInitDialog();
+        window->onInitDialog();
         startUpAsked = prompts.asked();
         prompts.clear();
         window->show();
@@ -55,7 +55,7 @@ protected:
 
     template <class T>
     T* control(int id) {
-        T* c = ControlById<T>(window.get(), id);
+        T* c = controlById<T>(window.get(), id);
         EXPECT_NE(c, nullptr) << "control " << id;
         return c;
     }

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, SliderRangesFollowTheirModels) {
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
-    const DialogUnits units(DialogFont());
+    const DialogUnits units(dialogFont());
     EXPECT_EQ(window->size(), QSize(units.toPixelsX(371), units.toPixelsY(307)));
     for (const ControlTemplate& c : MainWindowTemplate().controls) {
         if (c.id == kNoId)
@@ -303,7 +303,7 @@ TEST_F(MainWindowTest, StoringTheSameColourStillMarksTheSetChanged) {
 
 TEST_F(MainWindowTest, FractionalSetColourPaintsTruncatedAndRecallsRounded) {
     state.colorSet.setColors[7] = {127.9, 0.4, 254.5};
-    window->RefreshView();
+    window->refreshView();
     EXPECT_EQ(pixel(ids::main::kSetSwatches[7]), QColor(127, 0, 254));
     click(ids::main::kRecallButtons[7]);  // recall 8
     EXPECT_EQ(state.mainColor.rgb, (ColorTriple{128, 0, 255}));

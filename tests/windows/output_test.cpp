@@ -144,7 +144,7 @@ QByteArray ExpectedReport(const char* pairLine, const char* trioLine, int pages)
                 QByteArray::number(p) + "\r\n";
         text += QByteArray(pairLine) + "\r\n" + trioLine + "\r\n" + QByteArray(78, '-') + "\r\n";
     }
-    return QByteArray::fromStdString(*Utf8ToCp932(text.toStdString()));
+    return QByteArray::fromStdString(*utf8ToCp932(text.toStdString()));
 }
 
 struct ReportCase {

@@ -83,12 +83,12 @@ protected:
         start.pageCount = 3;
         for (int p = 0; p < 3; ++p)
             start.pages[static_cast<std::size_t>(p)].slotColor = {1, 2, 1, 2, 1};
-        startBytes = QByteArray::fromStdString(WriteColorSetBytes(start));
+        startBytes = QByteArray::fromStdString(writeColorSetBytes(start));
         write(QStringLiteral("start.txt"), startBytes);
         ColorSet other;
         other.setColors.fill({200, 10, 10});
         other.pageCount = 2;
-        write(kOther, QByteArray::fromStdString(WriteColorSetBytes(other)));
+        write(kOther, QByteArray::fromStdString(writeColorSetBytes(other)));
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
 
         const FlowCase& c = GetParam();
@@ -122,10 +122,10 @@ protected:
         auto* checker = qobject_cast<SchemeChecker*>(modal);
         if (!checker)
             return false;
-        testing::ChooseComboItem(ControlById<QComboBox>(checker, ids::checker::kColourCombos[0]), 3);
+        testing::ChooseComboItem(controlById<QComboBox>(checker, ids::checker::kColourCombos[0]), 3);
         if (turnPage)
-            QTest::mouseClick(ControlById<QPushButton>(checker, ids::checker::kPageForward), Qt::LeftButton);
-        QTest::mouseClick(ControlById<QPushButton>(checker, ids::main::kExitButton), Qt::LeftButton);
+            QTest::mouseClick(controlById<QPushButton>(checker, ids::checker::kPageForward), Qt::LeftButton);
+        QTest::mouseClick(controlById<QPushButton>(checker, ids::main::kExitButton), Qt::LeftButton);
         return true;
     }
 
@@ -186,13 +186,13 @@ TEST_P(QuestionFlowTest, AsksSavesAndKeepsTheWork) {
     EXPECT_EQ(window->hasEnded(), c.ended);
     EXPECT_EQ(window->isVisible(), !c.ended);
 
-    const QByteArray now = QByteArray::fromStdString(WriteColorSetBytes(state.colorSet));
+    const QByteArray now = QByteArray::fromStdString(writeColorSetBytes(state.colorSet));
     switch (c.written) {
         case Written::NewFileNow:
             EXPECT_EQ(FileBytes(path(kSaved)), now);
             break;
         case Written::NewFileBefore:
-            EXPECT_EQ(FileBytes(path(kSaved)), QByteArray::fromStdString(WriteColorSetBytes(before)));
+            EXPECT_EQ(FileBytes(path(kSaved)), QByteArray::fromStdString(writeColorSetBytes(before)));
             break;
         default:
             EXPECT_FALSE(QFile::exists(path(kSaved)));
@@ -209,7 +209,7 @@ TEST_P(QuestionFlowTest, AsksSavesAndKeepsTheWork) {
         ColorSet exported = before;
         if (c.complement == Complement::WithoutPages)
             exported.clearSchemeData();
-        EXPECT_EQ(FileBytes(path(kComplement)), QByteArray::fromStdString(WriteComplementSetBytes(exported)));
+        EXPECT_EQ(FileBytes(path(kComplement)), QByteArray::fromStdString(writeComplementSetBytes(exported)));
     }
     if (c.settings == "-") {
         EXPECT_FALSE(QFile::exists(state.settingsPath)) << FileBytes(state.settingsPath).toStdString();

@@ -25,7 +25,7 @@ QByteArray FivePageSet() {
     ColorSet set;
     set.setColors.fill({10, 20, 30});
     set.pageCount = 5;
-    return QByteArray::fromStdString(WriteColorSetBytes(set));
+    return QByteArray::fromStdString(writeColorSetBytes(set));
 }
 
 // One start: the settings file (or none), the colour-set files beside the program, the answers to script,

@@ -78,7 +78,7 @@ QByteArray FileBytes(const QString& path) {
 }
 
 QString LabelText(QWidget* window, int id) {
-    auto* label = ControlById<QLabel>(window, id);
+    auto* label = controlById<QLabel>(window, id);
     return label ? label->text() : QStringLiteral("<no label %1>").arg(id);
 }
 
