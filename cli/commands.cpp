@@ -107,7 +107,9 @@ std::string formatDouble17(double value) {
 }
 
 std::string formatTriple(const ColorTriple& t, std::string (*format)(double)) {
-    return "(" + format(t.x) + ", " + format(t.y) + ", " + format(t.z) + ")";
+    std::string text = "(";
+    text.append(format(t.x)).append(", ").append(format(t.y)).append(", ").append(format(t.z)).append(")");
+    return text;
 }
 
 // ---- convert
