@@ -337,10 +337,10 @@ int check(const ParsedCommand& parsed) {
         out += head + "title: " + shown(page.pageTitle, head + "title", notes) + "\n";
         out += head + "colours:";
         for (int n : page.slotColor)
-            out += " " + std::to_string(n);
-        out += "\n" + head + "adjustments:";
+            out.append(" ").append(std::to_string(n));
+        out.append("\n").append(head).append("adjustments:");
         for (const FineAdjust& f : page.fineAdjust)
-            out += " " + formatTriple(f, formatShortest);
+            out.append(" ").append(formatTriple(f, formatShortest));
         out += "\n";
     }
     if (notes.empty())
