@@ -179,17 +179,17 @@ SchemeChecker::SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_work(state.schemeWork) {
     buildDialog(this, SchemeCheckerTemplate());
 
-    for (std::size_t p = 0; p < 5; ++p) {
+    for (std::size_t p = 0; p < kSlotCount; ++p) {
         m_combos[p] = controlById<QComboBox>(this, checker::kColourCombos[p]);
         m_previews[p] = controlById<Swatch>(this, checker::kPreviews[p]);
         m_coordLabels[p] = controlById<QLabel>(this, checker::kCoordinateLabels[p]);
     }
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < m_adjustSliders.size(); ++i) {
         m_hueDifferenceLabels[i] = controlById<QLabel>(this, checker::kHueDifferences[i]);
         m_adjustSliders[i] = controlById<CaptureSlider>(this, checker::kAdjustSliders[i]);
         m_adjustLabels[i] = controlById<QLabel>(this, checker::kAdjustLabels[i]);
     }
-    for (std::size_t i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < kSetColorCount; ++i) {
         m_setSwatches[i] = controlById<Swatch>(this, checker::kSetSwatches[i]);
         m_hueLabels[i] = controlById<QLabel>(this, checker::kHueLabels[i]);
     }
@@ -214,7 +214,7 @@ SchemeChecker::~SchemeChecker() {
 }
 
 void SchemeChecker::connectHandlers() {
-    for (std::size_t p = 0; p < 5; ++p) {
+    for (std::size_t p = 0; p < kSlotCount; ++p) {
         connect(m_combos[p], &QComboBox::activated, this, [this, p] { onColorChosen(static_cast<int>(p)); });
     }
     for (TextField& field : m_texts) {
@@ -222,7 +222,7 @@ void SchemeChecker::connectHandlers() {
     }
     connect(m_coordGroup, &QButtonGroup::idClicked, this, [this] { onCoordModeChosen(); });
     connect(m_adjustGroup, &QButtonGroup::idClicked, this, [this] { onAdjustSlotChosen(); });
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < m_adjustSliders.size(); ++i) {
         connect(m_adjustSliders[i], &CaptureSlider::captureReleased, this,
                 [this, i] { onAdjustSliderReleased(static_cast<int>(i)); });
     }
@@ -257,7 +257,7 @@ void SchemeChecker::onInitDialog() {
 
     for (QComboBox* combo : m_combos) {
         combo->clear();
-        for (int n = 0; n <= 10; ++n)
+        for (int n = 0; n <= kSetColorCount; ++n)
             combo->addItem(QString::number(n));
         combo->setCurrentIndex(0);
     }
@@ -494,7 +494,7 @@ void SchemeChecker::paintChecker() {
         storeTexts();
         showTexts(true, true);
     }
-    for (std::size_t i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < kSetColorCount; ++i) {
         m_setSwatches[i]->setColor(truncatedDeviceColor(set.setColors[i]));
         m_hueLabels[i]->setText(QString::fromStdString(formatHueLabel(set.setColorHue[i])));
     }
@@ -503,10 +503,10 @@ void SchemeChecker::paintChecker() {
         set.currentPage = 0;
     } else {
         const SchemePage& page = set.pages[Index(set.currentPage)];
-        for (std::size_t p = 0; p < 5; ++p)
+        for (std::size_t p = 0; p < kSlotCount; ++p)
             m_work.shownColors[p] = usableColorNumber(page.slotColor[p]);
     }
-    for (std::size_t p = 0; p < 5; ++p) {
+    for (std::size_t p = 0; p < kSlotCount; ++p) {
         const int number = m_work.shownColors[p];
         m_combos[p]->setCurrentIndex(number);
         m_previews[p]->setColor(number >= 1 ? truncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0});
@@ -515,9 +515,9 @@ void SchemeChecker::paintChecker() {
 }
 
 void SchemeChecker::applyView(const PageView& view) {
-    for (std::size_t p = 0; p < 5; ++p)
+    for (std::size_t p = 0; p < kSlotCount; ++p)
         m_coordLabels[p]->setText(QString::fromStdString(view.coordinateLabels[p]));
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < m_adjustSliders.size(); ++i) {
         m_hueDifferenceLabels[i]->setText(
             QString::fromStdString(formatHueDifference(view.hueDifferences[i])));
     }
@@ -526,7 +526,7 @@ void SchemeChecker::applyView(const PageView& view) {
     m_adjustSliders[0]->setValue(view.hueSlider);
     m_adjustSliders[1]->setValue(view.saturationSlider);
     m_adjustSliders[2]->setValue(view.brightnessSlider);
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < m_adjustSliders.size(); ++i) {
         m_adjustLabels[i]->setText(QString::fromStdString(formatAdjustValue(view.adjustLabels[i])));
     }
 }

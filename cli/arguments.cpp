@@ -36,8 +36,8 @@ bool isOption(std::string_view arg) {
     return !((next >= '0' && next <= '9') || next == '.');
 }
 
-const OptionSpec* findOption(const CommandSpec& spec, std::string_view name) {
-    for (const OptionSpec& option : spec.options) {
+const OptionSpec* findOption(const CommandSpec& entry, std::string_view name) {
+    for (const OptionSpec& option : entry.options) {
         if (option.name == name)
             return &option;
     }
@@ -54,17 +54,17 @@ ParsedCommand usageError(std::string error, std::string usage) {
 
 // The command whose words begin the arguments; how many words it took.
 const CommandSpec* findCommand(const std::vector<std::string>& args, std::size_t& words) {
-    for (const CommandSpec& spec : kCommands) {
-        const std::size_t space = spec.words.find(' ');
+    for (const CommandSpec& entry : kCommands) {
+        const std::size_t space = entry.words.find(' ');
         if (space == std::string_view::npos) {
-            if (!args.empty() && args[0] == spec.words) {
+            if (!args.empty() && args[0] == entry.words) {
                 words = 1;
-                return &spec;
+                return &entry;
             }
-        } else if (args.size() >= 2 && args[0] == spec.words.substr(0, space) &&
-                   args[1] == spec.words.substr(space + 1)) {
+        } else if (args.size() >= 2 && args[0] == entry.words.substr(0, space) &&
+                   args[1] == entry.words.substr(space + 1)) {
             words = 2;
-            return &spec;
+            return &entry;
         }
     }
     return nullptr;
@@ -78,10 +78,10 @@ std::span<const CommandSpec> commandSpecs() {
 
 std::string fullUsage() {
     std::string usage;
-    for (const CommandSpec& spec : kCommands) {
+    for (const CommandSpec& entry : kCommands) {
         if (!usage.empty())
             usage += "\n       ";
-        usage += spec.usage;
+        usage += entry.usage;
     }
     usage += "\n       chromavo-cli --help | --version";
     return usage;
@@ -114,8 +114,8 @@ ParsedCommand parseArguments(const std::vector<std::string>& args) {
         return version;
     }
     std::size_t words = 0;
-    const CommandSpec* spec = findCommand(args, words);
-    if (!spec) {
+    const CommandSpec* entry = findCommand(args, words);
+    if (!entry) {
         if (args[0] == "palette") {
             return usageError(args.size() < 2 ? "palette needs export or import"
                                               : "unknown palette command '" + args[1] + "'",
@@ -127,8 +127,8 @@ ParsedCommand parseArguments(const std::vector<std::string>& args) {
 
     ParsedCommand parsed;
     parsed.kind = ParsedCommand::Kind::Run;
-    parsed.spec = spec;
-    const std::string usage(spec->usage);
+    parsed.entry = entry;
+    const std::string usage(entry->usage);
     bool operandsOnly = false;
     for (std::size_t i = words; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -146,7 +146,7 @@ ParsedCommand parseArguments(const std::vector<std::string>& args) {
             name = arg.substr(0, equals);
             value = arg.substr(equals + 1);
         }
-        const OptionSpec* option = findOption(*spec, name);
+        const OptionSpec* option = findOption(*entry, name);
         if (!option || (!option->takesValue && value))
             return usageError("unknown option " + name, usage);
         if (parsed.has(name))

@@ -45,7 +45,7 @@ std::string fullUsage();
 struct ParsedCommand {
     enum class Kind { Run, Help, Version, UsageError };
     Kind kind = Kind::UsageError;
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* entry = nullptr;
     std::vector<std::string> operands;
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> flags;

@@ -138,7 +138,7 @@ std::string modelLine(std::string_view label, const IntTriple& rounded, const Co
 }
 
 int convert(const ParsedCommand& parsed) {
-    const std::string usage(parsed.spec->usage);
+    const std::string usage(parsed.entry->usage);
     if (parsed.operands.size() != 4)
         return usageError("convert needs a model and three numbers", usage);
     const ModelChannels* model = nullptr;
@@ -184,7 +184,7 @@ int convert(const ParsedCommand& parsed) {
 // ---- report and render
 
 int report(const ParsedCommand& parsed) {
-    const std::string usage(parsed.spec->usage);
+    const std::string usage(parsed.entry->usage);
     if (parsed.operands.size() != 1)
         return usageError("one colour-set FILE is needed", usage);
     CoordMode mode = CoordMode::Hsb;
@@ -245,7 +245,7 @@ std::string programFolder() {
 // Only the picture needs the windows: the command line is checked here, and the picture is made by
 // chromavo-render, which takes over this process.
 int render(const ParsedCommand& parsed, const std::vector<std::string>& args) {
-    const std::string usage(parsed.spec->usage);
+    const std::string usage(parsed.entry->usage);
     if (const std::optional<int> status = checkRenderArguments(parsed, usage))
         return *status;
     if (!loadColorSet(parsed.operands[0]))
@@ -264,7 +264,7 @@ int render(const ParsedCommand& parsed, const std::vector<std::string>& args) {
 // ---- palette
 
 int paletteExport(const ParsedCommand& parsed) {
-    const std::string usage(parsed.spec->usage);
+    const std::string usage(parsed.entry->usage);
     if (parsed.operands.size() != 1)
         return usageError("palette export needs one colour-set FILE", usage);
     const std::optional<std::string> formatName = parsed.value("--format");
@@ -282,7 +282,7 @@ int paletteExport(const ParsedCommand& parsed) {
 }
 
 int paletteImport(const ParsedCommand& parsed) {
-    const std::string usage(parsed.spec->usage);
+    const std::string usage(parsed.entry->usage);
     if (parsed.operands.size() != 1)
         return usageError("palette import needs one PALETTE file", usage);
     if (parsed.has("--format"))
@@ -314,7 +314,7 @@ std::string shown(const std::string& cp932, const std::string& what, std::vector
 
 int check(const ParsedCommand& parsed) {
     if (parsed.operands.size() != 1)
-        return usageError("one colour-set FILE is needed", parsed.spec->usage);
+        return usageError("one colour-set FILE is needed", parsed.entry->usage);
     const std::optional<ColorSetReadResult> read = loadColorSet(parsed.operands[0]);
     if (!read)
         return kExitBadInput;
@@ -412,7 +412,7 @@ int runCli(int argc, char** argv) {
         case ParsedCommand::Kind::Run:
             break;
     }
-    switch (parsed.spec->command) {
+    switch (parsed.entry->command) {
         case Command::Convert:
             return convert(parsed);
         case Command::Report:

@@ -78,7 +78,7 @@ bool writePicture(SchemeChecker& checker, const std::string& path) {
 }
 
 int render(const ParsedCommand& parsed) {
-    const std::string usage(parsed.spec->usage);
+    const std::string usage(parsed.entry->usage);
     if (const std::optional<int> status = checkRenderArguments(parsed, usage))
         return *status;
     const std::string& file = parsed.operands[0];
@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
     using namespace chromavo::cli;
     const ParsedCommand parsed =
         parseArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (parsed.kind != ParsedCommand::Kind::Run || parsed.spec->command != Command::Render)
+    if (parsed.kind != ParsedCommand::Kind::Run || parsed.entry->command != Command::Render)
         return usageError("chromavo-render makes the pictures of chromavo-cli render", fullUsage());
     return render(parsed);
 }

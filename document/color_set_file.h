@@ -8,6 +8,9 @@
 
 namespace chromavo {
 
+// The first word of every colour-set file.
+inline constexpr std::string_view kColorSetMagic = "cst";
+
 // The colour-set file: "cst", the ten set colours, "Name : " and "For  : " with the set texts, then eight
 // lines for each page below pageCount. Every line ends in CR LF and numbers always use a full stop. A text is
 // written up to its first NUL, CR or LF byte and at most 254 bytes, which is exactly what the reader gives

@@ -11,7 +11,9 @@
 #include "colour/conversions.h"
 #include "colour/oklab.h"
 #include "document/ase_palette.h"
+#include "document/color_set_file.h"
 #include "document/cp932.h"
+#include "document/text_scan.h"
 
 namespace chromavo {
 
@@ -38,28 +40,6 @@ int HexValue(char c) {
 
 bool IsIdentifierChar(char c) {
     return IsHexDigit(c) || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '_' || c == '-';
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// The lines of the bytes, each without its LF (a CR before it is removed by Trim where it matters).
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        lines.push_back(bytes.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
-        bytes.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 std::string LowerAscii(std::string_view text) {
@@ -142,7 +122,7 @@ std::string OneLine(std::string text) {
 
 // The next run of characters that are not blanks, taken off the front of `text`.
 std::string_view NextToken(std::string_view& text) {
-    text = Trim(text);
+    text = trimBlanks(text);
     std::size_t end = 0;
     while (end < text.size() && text[end] != ' ' && text[end] != '\t')
         ++end;
@@ -170,19 +150,19 @@ std::string colorName(std::size_t index, const ColorTriple& color) {
 
 void ReadGpl(std::string_view bytes, PaletteImport& result) {
     result.format = PaletteFormat::Gpl;
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    if (lines.empty() || !Trim(lines[0]).starts_with(kGplHeader)) {
+    const std::vector<std::string_view> lines = splitLines(bytes);
+    if (lines.empty() || !trimBlanks(lines[0]).starts_with(kGplHeader)) {
         result.error = "not a GIMP palette: the first line is not \"GIMP Palette\"";
         return;
     }
     PaletteReader reader(result);
     std::string name;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::string_view rest = Trim(lines[i]);
+        std::string_view rest = trimBlanks(lines[i]);
         if (rest.empty() || rest.front() == '#')
             continue;
         if (rest.starts_with("Name:")) {
-            name = Trim(rest.substr(5));
+            name = trimBlanks(rest.substr(5));
             continue;
         }
         if (rest.starts_with("Columns:"))
@@ -252,10 +232,10 @@ void readAse(std::string_view bytes, PaletteImport& result) {
 // A list of web codes; false with the error set at the first line that is not one.
 bool ReadHexList(std::string_view bytes, PaletteImport& result) {
     result.format = PaletteFormat::Hex;
-    const std::vector<std::string_view> lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = splitLines(bytes);
     PaletteReader reader(result);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view code = Trim(lines[i]);
+        std::string_view code = trimBlanks(lines[i]);
         if (code.empty())
             continue;
         if (code.front() == '#')
@@ -660,11 +640,11 @@ std::string oklchText(const ColorTriple& color) {
 }
 
 bool HasGplHeader(std::string_view bytes) {
-    return Trim(bytes.substr(0, bytes.find('\n'))).starts_with(kGplHeader);
+    return trimBlanks(bytes.substr(0, bytes.find('\n'))).starts_with(kGplHeader);
 }
 
 bool IsColorSetFile(std::string_view bytes) {
-    return Trim(bytes.substr(0, bytes.find('\n'))) == "cst";
+    return trimBlanks(bytes.substr(0, bytes.find('\n'))) == kColorSetMagic;
 }
 
 }  // namespace

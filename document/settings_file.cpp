@@ -1,11 +1,11 @@
 #include "document/settings_file.h"
 
-#include <charconv>
 #include <climits>
-#include <iterator>
 #include <optional>
 
+#include "document/color_set.h"
 #include "document/cp932.h"
+#include "document/text_scan.h"
 
 namespace chromavo {
 
@@ -13,65 +13,6 @@ namespace {
 
 constexpr std::string_view kNewline = "\r\n";
 constexpr std::string_view kPagePrefix = "Page : ";
-constexpr int kPageLimit = 100;
-
-class LineReader {
-public:
-    explicit LineReader(std::string_view bytes) : m_bytes(bytes) {}
-
-    // The next whole line without its LF and a CR before it; nothing at the end of the bytes.
-    std::optional<std::string_view> next() {
-        if (m_pos >= m_bytes.size())
-            return std::nullopt;
-        const std::size_t newline = m_bytes.find('\n', m_pos);
-        const std::size_t end = newline == std::string_view::npos ? m_bytes.size() : newline;
-        std::string_view line = m_bytes.substr(m_pos, end - m_pos);
-        m_pos = newline == std::string_view::npos ? end : end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        return line;
-    }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_pos = 0;
-};
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The leading decimal number as sscanf's "%d" takes it (white space, sign, digits), saturated at int's
-// limits.
-std::optional<int> LeadingInt(std::string_view text) {
-    std::size_t p = 0;
-    while (p < text.size() && IsSpace(text[p]))
-        ++p;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
-        negative = text[p++] == '-';
-    if (p >= text.size() || text[p] < '0' || text[p] > '9')
-        return std::nullopt;
-    long long value = 0;
-    for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) {
-        if (value <= INT_MAX)
-            value = value * 10 + (text[p] - '0');
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-void AppendInt(std::string& out, int value) {
-    char buffer[16];
-    const auto [end, error] = std::to_chars(buffer, std::end(buffer), value);
-    if (error == std::errc{})
-        out.append(buffer, end);
-}
 
 }  // namespace
 
@@ -82,7 +23,7 @@ std::string writeSettingsBytes(const AppSettings& settings) {
     }
     out += kNewline;
     out += kPagePrefix;
-    AppendInt(out, settings.currentPage);
+    out += std::to_string(settings.currentPage);
     out += kNewline;
     out += settings.showWelcome ? "1" : "0";
     out += kNewline;
@@ -91,8 +32,8 @@ std::string writeSettingsBytes(const AppSettings& settings) {
 
 SettingsReadResult readSettingsBytes(std::string_view bytes) {
     SettingsReadResult result;
-    LineReader lines(bytes);
-    std::optional<std::string_view> path = lines.next();
+    Scanner lines(bytes);
+    std::optional<std::string_view> path = lines.line();
     // A path ends at a NUL byte, as it would in a C string.
     if (path)
         path = path->substr(0, path->find('\0'));
@@ -104,16 +45,16 @@ SettingsReadResult readSettingsBytes(std::string_view bytes) {
         result.colorSetPath = cp932ToUtf8(*path).value_or(std::string(*path));
     }
 
-    const std::optional<std::string_view> pageLine = lines.next();
+    const std::optional<std::string_view> pageLine = lines.line();
     if (pageLine && !result.colorSetPath.empty()) {
         const std::optional<int> page = pageLine->size() > kPagePrefix.size()
-                                            ? LeadingInt(pageLine->substr(kPagePrefix.size()))
+                                            ? leadingInt(pageLine->substr(kPagePrefix.size()))
                                             : std::nullopt;
-        if (page && *page >= 0 && *page < kPageLimit)
+        if (page && *page >= 0 && *page < kMaxPages)
             result.page = *page;
     }
-    if (const std::optional<std::string_view> welcomeLine = lines.next()) {
-        const std::optional<int> welcome = LeadingInt(*welcomeLine);
+    if (const std::optional<std::string_view> welcomeLine = lines.line()) {
+        const std::optional<int> welcome = leadingInt(*welcomeLine);
         if (welcome)
             result.showWelcome = *welcome != 0;
     }

@@ -46,24 +46,24 @@ ColorSetCommands::ColorSetCommands(AppState& state, Prompts& prompts, ColorSetHo
 
 namespace {
 
-// The colour set's bytes, without its pages when the user chose to drop them.
-std::string ColorSetBytes(const ColorSet& set, bool withoutSchemeData) {
+// The file's bytes as `write` makes them of the set, without its pages when the user chose to drop them.
+std::string BytesOf(const ColorSet& set, bool withoutSchemeData, std::string (*write)(const ColorSet&)) {
     if (!withoutSchemeData)
-        return writeColorSetBytes(set);
+        return write(set);
     ColorSet emptied = set;
     emptied.clearSchemeData();
-    return writeColorSetBytes(emptied);
-}
-
-std::string ComplementSetBytes(const ColorSet& set, bool withoutSchemeData) {
-    if (!withoutSchemeData)
-        return writeComplementSetBytes(set);
-    ColorSet emptied = set;
-    emptied.clearSchemeData();
-    return writeComplementSetBytes(emptied);
+    return write(emptied);
 }
 
 }  // namespace
+
+bool ColorSetCommands::saveOrTell(const QString& path, const std::string& bytes) {
+    if (saveFile(path, bytes))
+        return true;
+    m_prompts.tell(m_host.hostWidget(), kCannotSave);
+    m_host.refreshView();
+    return false;
+}
 
 bool ColorSetCommands::confirmOverwrite(QString& path) {
     while (!m_state.colorSetPath.isEmpty() && path == m_state.colorSetPath && m_state.colorSetStamp) {
@@ -90,11 +90,8 @@ bool ColorSetCommands::writeColorSetFile(const QString& requestedPath, bool with
     QString path = requestedPath;
     if (!confirmOverwrite(path))
         return false;
-    if (!saveFile(path, ColorSetBytes(set, withoutSchemeData))) {
-        m_prompts.tell(m_host.hostWidget(), kCannotSave);
-        m_host.refreshView();
+    if (!saveOrTell(path, BytesOf(set, withoutSchemeData, writeColorSetBytes)))
         return false;
-    }
     if (withoutSchemeData)
         set.clearSchemeData();
     rememberFile(path);
@@ -105,11 +102,8 @@ bool ColorSetCommands::writeColorSetFile(const QString& requestedPath, bool with
 }
 
 bool ColorSetCommands::writeComplementSetFile(const QString& path, bool withoutSchemeData) {
-    if (!saveFile(path, ComplementSetBytes(m_state.colorSet, withoutSchemeData))) {
-        m_prompts.tell(m_host.hostWidget(), kCannotSave);
-        m_host.refreshView();
+    if (!saveOrTell(path, BytesOf(m_state.colorSet, withoutSchemeData, writeComplementSetBytes)))
         return false;
-    }
     writeSettings();
     m_host.UpdateMainColor(true);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -62,6 +63,8 @@ private:
     // Before the set's own file is replaced: when another program changed it since it was loaded or saved,
     // asks whether to overwrite it; No opens the save dialog for another name. False when the user cancelled.
     bool confirmOverwrite(QString& path);
+    // Writes the file whole or not at all; a failure is told and the window repainted.
+    bool saveOrTell(const QString& path, const std::string& bytes);
     // Remembers `path` as the set's file, as it is on disk now.
     void rememberFile(const QString& path);
     // Asks whether to update the file after a change of the set colours or of the scheme data, and saves when

@@ -1,40 +1,18 @@
 #include "scheme/page_field.h"
 
-#include <climits>
+#include "document/color_set.h"
+#include "document/text_scan.h"
 
 namespace chromavo {
 
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
-
 PageFieldValue readPageField(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+    const std::optional<int> number = leadingInt(text);
+    if (!number)
         return {};
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value <= INT_MAX)
-            value = value * 10 + (text[i] - '0');
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    if (value < INT_MIN)
-        value = INT_MIN;
     PageFieldValue result;
-    result.number = static_cast<int>(value);
-    result.status = (value < 0 || value > 101) ? PageFieldStatus::OutOfRange : PageFieldStatus::Valid;
+    result.number = *number;
+    result.status =
+        (*number < 0 || *number > kPageFieldMaximum) ? PageFieldStatus::OutOfRange : PageFieldStatus::Valid;
     return result;
 }
 
@@ -43,7 +21,7 @@ int reachablePageNumber(int pageNumber, int pageCount) {
         return 1;
     if (pageNumber > pageCount) {
         const int next = pageCount + 1;
-        return next > 100 ? 100 : next;
+        return next > kMaxPages ? kMaxPages : next;
     }
     return pageNumber;
 }

@@ -4,6 +4,9 @@
 
 namespace chromavo {
 
+// The largest number the page field takes: one beyond the last page, which turns to the page after it.
+inline constexpr int kPageFieldMaximum = 101;
+
 // The page field as the checker reads it: a decimal integer after optional blanks and a sign, whatever
 // follows the digits, within 0..101.
 enum class PageFieldStatus { Valid, NotInteger, OutOfRange };

@@ -9,7 +9,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${CHROMAVO_BUILD_DIR:-$top/build}"
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-ipafont-gothic
   libjpeg62-turbo-dev

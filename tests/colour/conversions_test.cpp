@@ -47,8 +47,8 @@ struct PlainCase {
     ColorTriple white = kDefaultWhitePoint;  // read by the Lab conversions only
 };
 
-// Brightness is max times the double nearest 100/255.
-constexpr double kToPercent = 0.39215686274509803;
+// Exact doubles come from tests/cli/data/convert_model.py, which computes in the same order with Python's
+// doubles; a value printed by Python's repr reads back as the same double.
 
 TEST(RgbToHsb, Table) {
     const RoundedCase cases[] = {
@@ -61,18 +61,18 @@ TEST(RgbToHsb, Table) {
         // With R = G the R branch gives 60*(G-B)/(R-B), one ulp below 60; the G branch would give one above.
         {"tie of R and G takes R",
          {195, 195, 49.74},
-         {(60 * (195 - 49.74)) / (195 - 49.74) + 0, ((195 - 49.74) / 195) * 100, 195 * kToPercent},
+         {59.99999999999999, 74.49230769230769, 76.47058823529412},
          kExact,
          {60, 74, 76}},
         {"delta below 0.005 gives hue 0",
          {100, 100, 100.004},
-         {0, ((100.004 - 100) / 100.004) * 100, 100.004 * kToPercent},
+         {0, 0.003999840006404632, 39.217254901960786},
          kExact,
          {0, 0, 39}},
-        {"delta just below 0.005", {0, 0, 0.0049}, {0, 100, 0.0049 * kToPercent}, kExact, {0, 100, 0}},
+        {"delta just below 0.005", {0, 0, 0.0049}, {0, 100, 0.0019215686274509803}, kExact, {0, 100, 0}},
         {"delta of exactly 0.005 has a hue",
          {0, 0, 0.005},
-         {240, 100, 0.005 * kToPercent},
+         {240, 100, 0.00196078431372549},
          kExact,
          {240, 100, 0}},
         // A tiny negative hue plus 360 rounds to 360, which wraps once more to 0.
@@ -80,12 +80,12 @@ TEST(RgbToHsb, Table) {
         // (delta / max) * 100, not delta * 100 / max.
         {"saturation is a division, then a multiplication",
          {7, 11, 26},
-         {(60 * (7.0 - 11)) / (26.0 - 7) + 240, ((26.0 - 7) / 26) * 100, 26 * kToPercent},
+         {227.3684210526316, 73.07692307692307, 10.196078431372548},
          kExact,
          {227, 73, 10}},
         {"start colour", {142, 174, 236}, {219.574468, 39.830508, 92.549020}, kSixPlaces, {220, 40, 93}},
         // 39 * 0.39215686274509803 differs from both 39 * 100 / 255 and 39 / 255 * 100.
-        {"brightness is a multiplication", {39, 39, 39}, {0, 0, 39 * kToPercent}, kExact, {0, 0, 15}},
+        {"brightness is a multiplication", {39, 39, 39}, {0, 0, 15.294117647058822}, kExact, {0, 0, 15}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +112,7 @@ TEST(HsbToRgb, Table) {
         {"v is not clamped", {0, 100, 120}, {306, 0, 0}, kExact},
         // The start colour with its hue moved to 220.
         {"start colour at hue 220",
-         {220, (94.0 / 236) * 100, 236 * kToPercent},
+         {220, 39.83050847457627, 92.54901960784314},
          {142, 173.333333, 236},
          {0, kSix, 0}},
     };
@@ -124,31 +124,17 @@ TEST(HsbToRgb, Table) {
 
 TEST(RgbToYuv, Table) {
     const RoundedCase cases[] = {
-        {"white",
-         {255, 255, 255},
-         {255, ((-0.1687 * 255 - 0.3312 * 255) + 0.5 * 255) + 128,
-          ((0.5 * 255 - 0.4187 * 255) - 0.0813 * 255) + 128},
-         kExact,
-         {255, 128, 128}},
+        {"white", {255, 255, 255}, {255, 128.0255, 128}, kExact, {255, 128, 128}},
         {"black", {0, 0, 0}, {0, 128, 128}, kExact, {0, 128, 128}},
         {"sums run left to right",
          {7, 11, 26},
-         {(0.299 * 7 + 0.587 * 11) + 0.114 * 26, ((-0.1687 * 7 - 0.3312 * 11) + 0.5 * 26) + 128,
-          ((0.5 * 7 - 0.4187 * 11) - 0.0813 * 26) + 128},
+         {11.514000000000001, 136.1759, 124.7805},
          kExact,
          {12, 136, 125}},
         // U of pure blue is 255.5 before the clamp.
-        {"blue clamps U",
-         {0, 0, 255},
-         {(0.299 * 0 + 0.587 * 0) + 0.114 * 255, 255, ((0.5 * 0 - 0.4187 * 0) - 0.0813 * 255) + 128},
-         kExact,
-         {29, 255, 107}},
+        {"blue clamps U", {0, 0, 255}, {29.07, 255, 107.2685}, kExact, {29, 255, 107}},
         // V of pure red is 255.5 before the clamp.
-        {"red clamps V",
-         {255, 0, 0},
-         {(0.299 * 255 + 0.587 * 0) + 0.114 * 0, ((-0.1687 * 255 - 0.3312 * 0) + 0.5 * 0) + 128, 255},
-         kExact,
-         {76, 85, 255}},
+        {"red clamps V", {255, 0, 0}, {76.24499999999999, 84.98150000000001, 255}, kExact, {76, 85, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,19 +52,37 @@ std::string Join(const std::vector<std::string>& lines, std::string_view end = "
     return bytes;
 }
 
+// The helpers below index lines they did not make: a fixture read with other line ends fails the test here
+// instead of crashing the suite.
+bool HasLine(const std::vector<std::string>& lines, std::size_t index) {
+    if (index < lines.size())
+        return true;
+    ADD_FAILURE() << "line " << index + 1 << " of " << lines.size();
+    return false;
+}
+
 std::vector<std::string> FirstLines(const std::vector<std::string>& lines, std::size_t count) {
+    if (count > 0 && !HasLine(lines, count - 1))
+        return {};
     return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 std::string Edited(std::vector<std::string> lines, std::size_t index, const std::string& line) {
+    if (!HasLine(lines, index))
+        return {};
     lines[index] = line;
     return Join(lines);
 }
 
 std::string Inserted(std::vector<std::string> lines, std::size_t index, const std::string& line) {
+    if (index > 0 && !HasLine(lines, index - 1))
+        return {};
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index), line);
     return Join(lines);
 }
+
+// data/two_pages.txt has 13 lines of the set and 8 a page.
+constexpr std::size_t kFixtureLines = 29;
 
 std::string Repeat(std::string_view part, int times) {
     std::string s;
@@ -166,22 +184,28 @@ TEST(ColorSetFileWrite, ResetSetHasTenWhiteLinesAndNoPage) {
     EXPECT_EQ(writeComplementSetBytes(set), expected);  // white is its own complement
 }
 
+// The complements come from tests/cli/data/convert_model.py, written with Python's "%11.7f".
 TEST(ColorSetFileWrite, ComplementSetReplacesOnlyTheColours) {
     ColorSet set = FixtureSet();
-    set.setColors[2] = {142, 174, 236};
     set.setColors[3] = {255, 0, 0};
     const std::vector<std::string> plain = Lines(writeColorSetBytes(set));
     const std::vector<std::string> complement = Lines(writeComplementSetBytes(set));
+    const std::string expected[kSetColorCount] = {
+        "255.0000000, 255.0000000, 255.0000000", "128.5000000,   0.0000000, 116.1543211",
+        "236.0000000, 204.0000000, 142.0000000", "  0.0000000, 255.0000000, 255.0000000",
+        " 30.0000000,  20.0000000,  10.0000000", "155.0000000, 254.9999999,   0.0000001",
+        "  0.0000000,   0.0000000,   0.0000000", " 50.0312500, 150.0937500, 200.1250000",
+        " 51.0000000,  34.0000000,  17.0000000", "  0.0000000, 122.0000000, 250.0000000",
+    };
     ASSERT_EQ(complement.size(), plain.size());
+    ASSERT_GT(plain.size(), static_cast<std::size_t>(kSetColorCount));
     for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (i < 1 || i > kSetColorCount) {
-            EXPECT_EQ(complement[i], plain[i]);
-            continue;
+        if (i >= 1 && i <= kSetColorCount) {
+            EXPECT_EQ(complement[i], expected[i - 1]) << "colour " << i;
+        } else {
+            EXPECT_EQ(complement[i], plain[i]) << "line " << i + 1;
         }
-        const ColorTriple c = MakeComplements(set.setColors[i - 1]).complement;
-        EXPECT_EQ(complement[i], Printf("%11.7lf, %11.7lf, %11.7lf", c.x, c.y, c.z));
     }
-    EXPECT_EQ(complement[4], "  0.0000000, 255.0000000, 255.0000000");
 }
 
 // The C library's printf in the "C" locale (the test never changes it here) is the reference for every field.
@@ -223,6 +247,7 @@ TEST(ColorSetFileWrite, FieldsAreFormattedAsPrintfDoes) {
                 a = {value(i++), value(i++), value(i++)};
         }
         const std::vector<std::string> lines = Lines(writeColorSetBytes(set));
+        ASSERT_EQ(lines.size(), 13u + kMaxPages * 8);
         for (std::size_t c = 0; c < kSetColorCount; ++c) {
             const ColorTriple& t = set.setColors[c];
             ASSERT_EQ(lines[1 + c], Printf("%11.7lf, %11.7lf, %11.7lf", t.x, t.y, t.z));
@@ -238,7 +263,9 @@ TEST(ColorSetFileWrite, FieldsAreFormattedAsPrintfDoes) {
     set.pages[0].slotColor = {-5, 123, 7, 0, 10};
     char expected[64];
     std::snprintf(expected, sizeof expected, " %2d, %2d, %2d, %2d, %2d", -5, 123, 7, 0, 10);
-    EXPECT_EQ(Lines(writeColorSetBytes(set))[15], expected);
+    const std::vector<std::string> lines = Lines(writeColorSetBytes(set));
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[15], expected);
 }
 
 TEST(ColorSetFileWrite, TextsStopAtLineBreaksAndAre254BytesAtMost) {
@@ -307,6 +334,7 @@ TEST(ColorSetFileRead, ReadsTheHandWrittenFile) {
 // Files that differ from the fixture only in what the reader tolerates.
 TEST(ColorSetFileRead, ToleratedVariantsReadAsTheFixture) {
     const std::vector<std::string> lines = Lines(Fixture());
+    ASSERT_EQ(lines.size(), kFixtureLines);
     std::string mixed;
     for (std::size_t i = 0; i < lines.size(); ++i)
         mixed += lines[i] + (i % 2 ? "\n" : "\r\n");
@@ -339,6 +367,7 @@ TEST(ColorSetFileRead, ToleratedVariantsReadAsTheFixture) {
 
 TEST(ColorSetFileRead, TruncatedAtEveryLine) {
     const std::vector<std::string> lines = Lines(Fixture());
+    ASSERT_EQ(lines.size(), kFixtureLines);
     ASSERT_EQ(lines.size(), 29u);
     for (std::size_t count = 0; count <= lines.size(); ++count) {
         SCOPED_TRACE(count);
@@ -392,6 +421,7 @@ struct EdgeCase {
 
 TEST(ColorSetFileRead, EdgeCases) {
     const std::vector<std::string> lines = Lines(Fixture());
+    ASSERT_EQ(lines.size(), kFixtureLines);
     const std::string rest = Join(std::vector<std::string>(lines.begin() + 1, lines.end()));
     const EdgeCase cases[] = {
         {"empty file", "", ColorSetRefusal::NoMagicWord, 0},
@@ -476,6 +506,7 @@ TEST(ColorSetFileRead, ColoursAreBroughtInto0To255) {
         {"255.00000001, -0.0000001, 99999999999999999999", {255, 0, 255}},
     };
     std::vector<std::string> lines = Lines(Fixture());
+    ASSERT_EQ(lines.size(), kFixtureLines);
     for (const ColorCase& c : cases) {
         SCOPED_TRACE(c.line);
         lines[8] = c.line;
@@ -533,6 +564,8 @@ TEST(ColorSetFileRead, BadPageValuesBecomeZeroAndTheRestStaysInPlace) {
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = Lines(Fixture());
+        ASSERT_EQ(lines.size(), kFixtureLines);
+        ASSERT_EQ(lines.size(), kFixtureLines);
         if (c.replacement) {
             lines[c.line] = *c.replacement;
         } else {
@@ -568,6 +601,7 @@ TEST(ColorSetFileRead, TextsKeepTheirBytesAndAreCutWhole) {
         {"text ending at a NUL", std::string("ab\0cd", 5), 2},
     };
     const std::vector<std::string> lines = Lines(Fixture());
+    ASSERT_EQ(lines.size(), kFixtureLines);
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string expected = c.text.substr(0, c.kept);
@@ -596,6 +630,7 @@ TEST(ColorSetFileRead, AtMost100Pages) {
     }
     const std::string hundred = writeColorSetBytes(set);
     const std::vector<std::string> fixtureLines = Lines(Fixture());
+    ASSERT_EQ(fixtureLines.size(), kFixtureLines);
     const std::string fivePages =
         Repeat(Join(std::vector<std::string>(fixtureLines.begin() + 13, fixtureLines.begin() + 21)), 5);
 
@@ -623,6 +658,7 @@ TEST(ColorSetFileRead, NumbersReadAsStrtodReadsThem) {
         }
     }
     const std::vector<std::string> lines = Lines(Fixture());
+    ASSERT_EQ(lines.size(), kFixtureLines);
     const std::string head = Join(FirstLines(lines, 13));
     const std::size_t perFile = kMaxPages * kSlotCount * 3;
     for (std::size_t first = 0; first < texts.size(); first += perFile) {

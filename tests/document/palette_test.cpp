@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "document/cp932.h"
+
+#include "colour/conversions.h"
+
 #include <string>
 #include <vector>
 
@@ -192,6 +196,193 @@ TEST(PaletteFormatName, EachFormatByItsName) {
     EXPECT_EQ(parsePaletteFormat("ase"), PaletteFormat::Ase);
     EXPECT_EQ(parsePaletteFormat("ASE"), std::nullopt);
     EXPECT_EQ(parsePaletteFormat("aco"), std::nullopt);
+}
+
+std::string Cp932(const char* utf8) {
+    return *utf8ToCp932(utf8);
+}
+
+TEST(exportPalette, RoundsEachChannelAndNamesTheSet) {
+    ColorSet set;
+    set.setColors[0] = {127.5, 0.4, 254.5};
+    set.setColors[1] = {0, 0, 0};
+    set.setTitle = Cp932("夏の配色");
+    const std::string rest =
+        "255 255 255\t色3 #FFFFFF\n255 255 255\t色4 #FFFFFF\n255 255 255\t色5 #FFFFFF\n"
+        "255 255 255\t色6 #FFFFFF\n255 255 255\t色7 #FFFFFF\n255 255 255\t色8 #FFFFFF\n"
+        "255 255 255\t色9 #FFFFFF\n255 255 255\t色10 #FFFFFF\n";
+    EXPECT_EQ(
+        exportPalette(set, PaletteFormat::Gpl),
+        "GIMP Palette\nName: 夏の配色\nColumns: 10\n#\n128   0 255\t色1 #8000FF\n  0   0   0\t色2 #000000\n" +
+            rest);
+    EXPECT_EQ(exportPalette(set, PaletteFormat::Hex).substr(0, 16), "#8000FF\n#000000\n");
+}
+
+TEST(exportPalette, TitleBytesThatAreNotCodePage932ShowAsReplacement) {
+    ColorSet set;
+    set.setTitle =
+        "A\x80"
+        "B";
+    const std::string head =
+        "GIMP Palette\nName: A\xEF\xBF\xBD"
+        "B\nColumns: 10\n";
+    EXPECT_EQ(exportPalette(set, PaletteFormat::Gpl).substr(0, head.size()), head);
+}
+
+struct ImportCase {
+    const char* name;
+    std::string bytes;
+    std::string fileName;
+    std::string error;
+    std::vector<ColorTriple> colors;
+    std::string titleUtf8;
+    std::vector<std::string> warnings;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ImportPaletteTable : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ImportPaletteTable, ReadsColoursTitleAndWarnings) {
+    const ImportCase& c = GetParam();
+    const PaletteImport palette = importPalette(c.bytes, c.fileName);
+    EXPECT_EQ(palette.error, c.error);
+    EXPECT_EQ(palette.colors, c.colors);
+    EXPECT_EQ(cp932ToUtf8Lossy(palette.title), c.titleUtf8);
+    EXPECT_EQ(palette.warnings, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palette, ImportPaletteTable,
+    ::testing::Values(
+        ImportCase{
+            "GimpAsWritten",
+            "GIMP Palette\nName: Sea and Sky\nColumns: 2\n#\n255   0   0\tRed one\n  0 128   0\tGreen\n",
+            "sea.gpl",
+            "",
+            {kRed, kGreen},
+            "Sea and Sky",
+            {}},
+        ImportCase{"GimpWithBomCrLfCommentsAndBlankLines",
+                   "\xEF\xBB\xBFGIMP Palette\r\nName: 海\r\n# note\r\n\r\n0 0 255  deep blue\r\n",
+                   "x.GPL",
+                   "",
+                   {kBlue},
+                   "海",
+                   {}},
+        ImportCase{"GimpFoundByItsHeader", "GIMP Palette\n255 0 0\n", "colours", "", {kRed}, "", {}},
+        ImportCase{"GimpChannelOutOfRangeIsClamped",
+                   "GIMP Palette\n300 -4 0 x\n",
+                   "a.gpl",
+                   "",
+                   {kRed},
+                   "",
+                   {"line 2: channel outside 0..255 clamped"}},
+        // Control bytes in the name would cut the set title when the set is saved: they become spaces.
+        ImportCase{"GimpNameWithControlBytes",
+                   std::string("GIMP Palette\nName: a\rb\x01"
+                               "c\0d\n1 2 3\n",
+                               33),
+                   "a.gpl",
+                   "",
+                   {{1, 2, 3}},
+                   "a b c d",
+                   {}},
+        ImportCase{"GimpNameCodePage932CannotHold",
+                   "GIMP Palette\nName: snow \xE2\x98\x83\n1 2 3\n",
+                   "a.gpl",
+                   "",
+                   {{1, 2, 3}},
+                   "",
+                   {"the palette name cannot be written in code page 932: no set title"}},
+        ImportCase{"GimpElevenColours",
+                   "GIMP Palette\n" +
+                       [] {
+                           std::string lines;
+                           for (int i = 0; i < 11; ++i)
+                               lines += std::to_string(i) + " 0 0\n";
+                           return lines;
+                       }(),
+                   "a.gpl",
+                   "",
+                   {{0, 0, 0},
+                    {1, 0, 0},
+                    {2, 0, 0},
+                    {3, 0, 0},
+                    {4, 0, 0},
+                    {5, 0, 0},
+                    {6, 0, 0},
+                    {7, 0, 0},
+                    {8, 0, 0},
+                    {9, 0, 0}},
+                   "",
+                   {"11 色のうち最初の 10 色を使いました"}},
+        ImportCase{"GimpWithoutHeader",
+                   "Name: x\n1 2 3\n",
+                   "a.gpl",
+                   "not a GIMP palette: the first line is not \"GIMP Palette\"",
+                   {},
+                   "",
+                   {}},
+        ImportCase{"GimpBrokenLine",
+                   "GIMP Palette\n1 2 3\n12 x 3 name\n",
+                   "a.gpl",
+                   "line 3: expected a colour \"R G B name\"",
+                   {},
+                   "",
+                   {}},
+        ImportCase{"GimpWithoutColours", "GIMP Palette\nName: empty\n", "a.gpl", "no colours", {}, "", {}},
+        ImportCase{
+            "HexList", "#FF0000\r\n008000\n\n  #0000ff  \n", "list.hex", "", {kRed, kGreen, kBlue}, "", {}},
+        ImportCase{"HexListFoundByItsLines", "ff0000\n#008000\n", "colours", "", {kRed, kGreen}, "", {}},
+        ImportCase{"HexListBadLine",
+                   "#FF0000\n#12345\n",
+                   "list.txt",
+                   "line 2: not a colour code #RRGGBB",
+                   {},
+                   "",
+                   {}},
+        ImportCase{
+            "Css",
+            "/* #999999 */\n#header { color: #F00; }\n:root {\n  --a: #008000;\n  --b: #0000FFcc;\n}\n",
+            "theme.css",
+            "",
+            {kRed, kGreen, kBlue},
+            "",
+            {"line 5: the alpha of #0000FFcc is dropped"}},
+        ImportCase{"CssFoundByItsBraces", "a { background: #0000ff }\n", "style", "", {kBlue}, "", {}},
+        ImportCase{"ColourSetIsNoPalette",
+                   "cst\r\n255, 255, 255\r\n",
+                   "set.txt",
+                   "a colour set, not a palette",
+                   {},
+                   "",
+                   {}},
+        ImportCase{"Neither",
+                   "hello\n",
+                   "notes",
+                   "not a palette: neither a GIMP palette, CSS nor a list of #RRGGBB codes",
+                   {},
+                   "",
+                   {}}),
+    [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+
+TEST(makePaletteColorSet, FillsWithWhiteAndKeepsPlaceholders) {
+    PaletteImport palette;
+    palette.colors = {kRed, {0, 128, 255}};
+    palette.title = Cp932("海");
+    const ColorSet set = makePaletteColorSet(palette);
+    EXPECT_EQ(set.setColors[0], kRed);
+    EXPECT_EQ(set.setColors[1], (ColorTriple{0, 128, 255}));
+    EXPECT_EQ(set.setColors[9], (ColorTriple{255, 255, 255}));
+    EXPECT_EQ(set.setColorHue[1], RgbToHsb({0, 128, 255}).x);
+    EXPECT_EQ(set.setTitle, Cp932("海"));
+    EXPECT_EQ(set.setAuthor, kSetAuthorPlaceholder);
+    EXPECT_EQ(set.pageCount, 0);
+    palette.title.clear();
+    EXPECT_EQ(makePaletteColorSet(palette).setTitle, kSetTitlePlaceholder);
 }
 
 }  // namespace

@@ -377,22 +377,24 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
     QString caption;
     QStringList texts;
     bool iconShown = false;
+    testing::ModalHelper aboutBox([&](QWidget* w) {
+        auto* about = qobject_cast<AboutBox*>(w);
+        if (!about)
+            return false;
+        caption = about->windowTitle();
+        for (QLabel* l : about->findChildren<QLabel*>()) {
+            if (!l->text().isEmpty())
+                texts << l->text();
+        }
+        iconShown = !about->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull();
+        QTest::keyClick(about, Qt::Key_Return);
+        return true;
+    });
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* a : menu->actions())
             menuItems << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(about, nullptr);
-            caption = about->windowTitle();
-            for (QLabel* l : about->findChildren<QLabel*>()) {
-                if (!l->text().isEmpty())
-                    texts << l->text();
-            }
-            iconShown = !about->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull();
-            QTest::keyClick(about, Qt::Key_Return);
-        });
         QTest::keyClick(menu, Qt::Key_A);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
