@@ -8,6 +8,10 @@ the checker finds nothing to rewrite.
 """
 
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "models"))
+from colour_model import rgb_to_hsb  # noqa: E402
 
 # Set colours 1..10: name, R, G, B.
 COLOURS = [
@@ -45,29 +49,6 @@ PAGES = [
     ("山田 彩", "季節の橋渡し　春の桜色から秋の柿色へ",
      (1, 8, 3, 5, 8), {}),
 ]
-
-
-def rgb_to_hsb(r, g, b):
-    """The program's RGB to HSB conversion, in the same order of operations."""
-    if g <= r and b <= r:
-        mx, base, diff = r, 0.0, g - b
-    elif r <= g and b <= g:
-        mx, base, diff = g, 120.0, b - r
-    else:
-        mx, base, diff = b, 240.0, r - g
-    delta = mx - min(r, g, b)
-    if mx == 0:
-        return (0.0, 0.0, 0.0)
-    s = delta / mx
-    if delta < 0.005:
-        h = 0.0
-    else:
-        h = (60.0 * diff) / delta + base
-        if h < 0:
-            h += 360.0
-        if h >= 360.0:
-            h -= 360.0
-    return (h, s * 100.0, mx * 0.39215686274509803)
 
 
 def normalise(base, adjust):

@@ -4,46 +4,13 @@ and texts that scheme_tests expects. Python floats are IEEE doubles, so the orde
 the same bits as the program."""
 
 import math
+import os
+import sys
 
-
-def rgb_to_hsb(r, g, b):
-    if g <= r and b <= r:
-        mx, base, diff = r, 0, g - b
-    elif r <= g and b <= g:
-        mx, base, diff = g, 120, b - r
-    else:
-        mx, base, diff = b, 240, r - g
-    mn = min(r, g, b)
-    delta = mx - mn
-    if mx == 0:
-        return (0.0, 0.0, 0.0)
-    s = delta / mx
-    h = 0.0
-    if not delta < 0.005:
-        h = (60 * diff) / delta + base
-        if h < 0:
-            h += 360
-        if h >= 360:
-            h -= 360
-    return (h, s * 100, mx * 0.39215686274509803)
-
-
-def clamp255(v):
-    return 0 if v < 0 else 255 if v > 255 else v
-
-
-def hsb_to_rgb(h, s_, b_):
-    s = s_ / 100
-    v = (b_ * 255) / 100
-    if s == 0:
-        return (v, v, v)
-    hf = h / 60
-    fl = math.floor(hf)
-    p = clamp255((1 - s) * v)
-    q = clamp255((1 - (hf - fl) * s) * v)
-    t = clamp255((1 - ((1 - hf) + fl) * s) * v)
-    i = int(fl) % 6
-    return [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][i]
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "models"))
+from colour_model import hsb_to_rgb, rgb_to_hsb  # noqa: E402
+from colour_model import clamp as clamp255  # noqa: E402
+from colour_model import round_half_away as rha  # noqa: E402
 
 
 def wrap_hue(h):
@@ -81,11 +48,6 @@ def position(rgb, f, chosen=False):
         if stored[0] > 50:
             stored[0] -= 360
     return base, a, hsb_to_rgb(*a), tuple(stored)
-
-
-def rha(v):
-    """Nearest integer, halves away from zero."""
-    return int(math.floor(abs(v) + 0.5)) * (1 if v >= 0 else -1)
 
 
 def show(name, rgb, f, chosen=False):

@@ -5,8 +5,8 @@ to RGB, and the colour settles to the whole numbers of its web code. Prints the 
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "cli", "data"))
-from convert_model import (hsb_to_rgb, lab_to_rgb, rgb_to_hsb, rgb_to_lab, rgb_to_yuv,  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "models"))
+from colour_model import (hsb_to_rgb, lab_to_rgb, rgb_to_hsb, rgb_to_lab, rgb_to_yuv,  # noqa: E402
                            round_half_away, web_code, yuv_to_rgb)
 
 CHANNELS = ["R", "G", "B", "Hue", "Saturation", "Brightness", "Y", "U", "V", "L", "A", "LabB"]

@@ -13,6 +13,9 @@ Run it to print the numbers pasted into oklab_test.cpp.
 import math
 from fractions import Fraction as F
 
+# The transfer curve, the rounding and the matrix arithmetic are the accessibility model's own.
+from accessibility_model import decode, encode, round_half_away, mat_vec, mat_mul, inverse, white_from_xy  # noqa: E402
+
 # CSS Color 4, conversions.js, XYZ_to_OKLab: Ottosson's cone matrix recalculated for the D65 white of CSS.
 XYZ_TO_LMS = [[0.8190224432164319, 0.3619062562801221, -0.12887378261216414],
               [0.0329836671980271, 0.9292868468965546, 0.03614466816999844],
@@ -21,44 +24,6 @@ XYZ_TO_LMS = [[0.8190224432164319, 0.3619062562801221, -0.12887378261216414],
 M2 = [[0.2104542553, 0.7936177850, -0.0040720468],
       [1.9779984951, -2.4285922050, 0.4505937099],
       [0.0259040371, 0.7827717662, -0.8086757660]]
-
-
-def decode(c):
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
-def encode(v):
-    return 12.92 * v if v <= 0.0031308 else 1.055 * v ** (1 / 2.4) - 0.055
-
-
-def round_half_away(v):
-    a = abs(v)
-    n = math.floor(a)
-    if a - n >= 0.5:
-        n += 1
-    return int(-n if v < 0 else n)
-
-
-def mat_vec(m, v):
-    return [sum(m[i][k] * v[k] for k in range(3)) for i in range(3)]
-
-
-def mat_mul(a, b):
-    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
-
-
-def inverse(m):
-    (a, b, c), (d, e, f), (g, h, i) = m
-    det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g)
-    return [
-        [(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det],
-        [(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det],
-        [(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det],
-    ]
-
-
-def white_from_xy(x, y):
-    return [x / y, F(1), (1 - x - y) / y]
 
 
 def rgb_to_xyz_matrix():
