@@ -28,6 +28,26 @@ CliRun RunCli(const QStringList& arguments) {
     return run;
 }
 
+CliRun RunShell(const QString& script, const QString& folder) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CLI"), QStringLiteral(CHROMAVO_CLI_PATH));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    CliRun run;
+    if (!process.waitForStarted(-1) || !process.waitForFinished(30000)) {
+        ADD_FAILURE() << "the script did not end: " << script.toStdString();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
 QString DataPath(const QString& name) {
     return QStringLiteral(CHROMAVO_CLI_TEST_DATA "/") + name;
 }

@@ -20,6 +20,10 @@ struct CliRun {
 
 CliRun RunCli(const QStringList& arguments);
 
+// Runs a shell script in `folder` with $CLI naming chromavo-cli, for what a QString cannot carry (file names
+// that are not UTF-8) and for limits set with ulimit. A run that did not end by itself has exit code -1.
+CliRun RunShell(const QString& script, const QString& folder);
+
 // The test data folder's file.
 QString DataPath(const QString& name);
 QByteArray DataBytes(const QString& name);
