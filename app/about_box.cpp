@@ -9,7 +9,7 @@
 namespace chromavo {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    buildDialog(this, AboutBoxTemplate());
+    buildDialog(this, aboutBoxTemplate());
     setWindowIcon(programIcon());
     auto* ok = controlById<QPushButton>(this, ids::kEnd);
     ok->setDefault(true);

@@ -25,7 +25,7 @@ public:
 };
 
 // Quotes a path for the Exec line of an activation file.
-QString QuoteForExec(const QString& path) {
+QString quoteForExec(const QString& path) {
     QString quoted = path;
     for (const char c : {'\\', '"', '$', '`'}) {
         quoted.replace(QLatin1Char(c), QStringLiteral("\\") + QLatin1Char(c));
@@ -131,7 +131,7 @@ void writeActivationFile(const QString& programFilePath) {
     if (!QDir().mkpath(folder))
         return;
     const QString text = QStringLiteral("[D-BUS Service]\nName=") + kAutomationService +
-                         QStringLiteral("\nExec=") + QuoteForExec(programFilePath) +
+                         QStringLiteral("\nExec=") + quoteForExec(programFilePath) +
                          QStringLiteral(" -Automation\n");
     const QString path = folder + QLatin1Char('/') + kAutomationService + QStringLiteral(".service");
     // A file that already says the same is left as it is, which spares a write to disk at every start.

@@ -6,7 +6,7 @@ namespace chromavo {
 
 namespace {
 
-bool CutSwitch(std::string& text, std::string_view name) {
+bool cutSwitch(std::string& text, std::string_view name) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '-' && text[i] != '/')
             continue;
@@ -21,9 +21,9 @@ bool CutSwitch(std::string& text, std::string_view name) {
 }  // namespace
 
 AutomationSwitch takeAutomationSwitch(std::string& commandLine) {
-    if (CutSwitch(commandLine, "Embedding"))
+    if (cutSwitch(commandLine, "Embedding"))
         return AutomationSwitch::Embedding;
-    if (CutSwitch(commandLine, "Automation"))
+    if (cutSwitch(commandLine, "Automation"))
         return AutomationSwitch::Automation;
     return AutomationSwitch::None;
 }

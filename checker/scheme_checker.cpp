@@ -154,14 +154,14 @@ private:
 };
 
 // A text of the colour set as the edit shows it; bytes that are not code page 932 show as '?'.
-QString ShowBytes(const std::string& bytes) {
+QString showBytes(const std::string& bytes) {
     QString text = QString::fromStdString(cp932ToUtf8Lossy(bytes));
     text.replace(QChar(0xFFFD), QLatin1Char('?'));
     return text;
 }
 
 // A Japanese input method often types full-width digits (０–９); the page field reads them as digits.
-QString HalfWidthDigits(QString text) {
+QString halfWidthDigits(QString text) {
     for (QChar& c : text) {
         if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
             c = QChar(u'0' + (c.unicode() - 0xFF10));
@@ -169,7 +169,7 @@ QString HalfWidthDigits(QString text) {
     return text;
 }
 
-std::size_t Index(int i) {
+std::size_t index(int i) {
     return static_cast<std::size_t>(i);
 }
 
@@ -177,7 +177,7 @@ std::size_t Index(int i) {
 
 SchemeChecker::SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_work(state.schemeWork) {
-    buildDialog(this, SchemeCheckerTemplate());
+    buildDialog(this, schemeCheckerTemplate());
 
     for (std::size_t p = 0; p < kSlotCount; ++p) {
         m_combos[p] = controlById<QComboBox>(this, checker::kColourCombos[p]);
@@ -312,7 +312,7 @@ bool SchemeChecker::readControls() {
     m_jpgOutput = m_jpgBox->isChecked();
     m_dataOutput = m_dataBox->isChecked();
 
-    const PageFieldValue page = readPageField(HalfWidthDigits(m_pageField->text()).toStdString());
+    const PageFieldValue page = readPageField(halfWidthDigits(m_pageField->text()).toStdString());
     if (page.status == PageFieldStatus::NotInteger) {
         m_prompts.tell(this, kNotAnInteger);
     } else {
@@ -344,9 +344,9 @@ void SchemeChecker::writeControls() {
 
 void SchemeChecker::onColorChosen(int slot) {
     ColorSet& set = m_state.colorSet;
-    const int v = m_combos[Index(slot)]->currentIndex();
-    m_work.shownColors[Index(slot)] = v;
-    set.pages[Index(set.currentPage)].slotColor[Index(slot)] = v;
+    const int v = m_combos[index(slot)]->currentIndex();
+    m_work.shownColors[index(slot)] = v;
+    set.pages[index(set.currentPage)].slotColor[index(slot)] = v;
     if (set.currentPage == set.pageCount)
         ++set.pageCount;
     set.schemeEdited = true;
@@ -372,9 +372,9 @@ void SchemeChecker::onAdjustSlotChosen() {
         enableAdjustControls(false);
     } else {
         enableAdjustControls(true);
-        const std::size_t p = Index(m_adjustedSlot);
+        const std::size_t p = index(m_adjustedSlot);
         const ColorSet& set = m_state.colorSet;
-        m_adjustSliders[0]->setValue(RoundHalfAway(set.pages[Index(set.currentPage)].fineAdjust[p].x));
+        m_adjustSliders[0]->setValue(RoundHalfAway(set.pages[index(set.currentPage)].fineAdjust[p].x));
         m_adjustSliders[1]->setValue(RoundHalfAway(2 * m_work.adjustedHsb[p].y));
         m_adjustSliders[2]->setValue(RoundHalfAway(2 * m_work.adjustedHsb[p].z));
     }
@@ -386,7 +386,7 @@ void SchemeChecker::onAdjustSliderReleased(int which) {
         return;
     ColorSet& set = m_state.colorSet;
     const int slot = m_adjustedSlot;
-    const int v = m_adjustSliders[Index(which)]->value();
+    const int v = m_adjustSliders[index(which)]->value();
     if (which == 0)
         applyHueShift(set, slot, v);
     if (which == 1)
@@ -401,7 +401,7 @@ void SchemeChecker::onClearAdjustment() {
     if (m_adjustedSlot == kNoSlot)
         return;
     ColorSet& set = m_state.colorSet;
-    set.pages[Index(set.currentPage)].fineAdjust[Index(m_adjustedSlot)] = FineAdjust{};
+    set.pages[index(set.currentPage)].fineAdjust[index(m_adjustedSlot)] = FineAdjust{};
     set.schemeEdited = true;
     invalidate();
 }
@@ -502,7 +502,7 @@ void SchemeChecker::paintChecker() {
         m_work.shownColors.fill(0);
         set.currentPage = 0;
     } else {
-        const SchemePage& page = set.pages[Index(set.currentPage)];
+        const SchemePage& page = set.pages[index(set.currentPage)];
         for (std::size_t p = 0; p < kSlotCount; ++p)
             m_work.shownColors[p] = usableColorNumber(page.slotColor[p]);
     }
@@ -540,7 +540,7 @@ void SchemeChecker::storePendingTexts() {
 
 void SchemeChecker::storeTexts() {
     ColorSet& set = m_state.colorSet;
-    SchemePage& page = set.pages[Index(set.currentPage)];
+    SchemePage& page = set.pages[index(set.currentPage)];
     set.setAuthor = cutText(m_texts[0].bytes);
     set.setTitle = cutText(m_texts[1].bytes);
     page.pageAuthor = cutText(m_texts[2].bytes);
@@ -549,7 +549,7 @@ void SchemeChecker::storeTexts() {
 
 void SchemeChecker::showTexts(bool setTexts, bool pageTexts) {
     const ColorSet& set = m_state.colorSet;
-    const SchemePage& page = set.pages[Index(set.currentPage)];
+    const SchemePage& page = set.pages[index(set.currentPage)];
     if (setTexts) {
         setFieldText(m_texts[0], set.setAuthor);
         setFieldText(m_texts[1], set.setTitle);
@@ -561,7 +561,7 @@ void SchemeChecker::showTexts(bool setTexts, bool pageTexts) {
 }
 
 void SchemeChecker::setFieldText(TextField& field, const std::string& bytes) {
-    const QString text = ShowBytes(bytes);
+    const QString text = showBytes(bytes);
     field.bytes = bytes;
     field.shown = text;
     // The edit's change handler runs as for typing.

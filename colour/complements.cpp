@@ -6,23 +6,23 @@ namespace chromavo {
 
 namespace {
 
-char HexDigit(int d) {
+char hexDigit(int d) {
     return static_cast<char>(d < 10 ? '0' + d : d + 87);
 }
 
-int DigitValue(char c) {
+int digitValue(char c) {
     return (c >= '0' && c <= '9') ? c - '0' : c - 87;
 }
 
-bool IsHexDigit(char c) {
+bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-char AsciiLower(char c) {
+char asciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-char AsciiUpper(char c) {
+char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
 }
 
@@ -48,11 +48,11 @@ std::string FormatWebCode(const ColorTriple& rgb) {
         const int n = RoundHalfAway(channel);
         const int high = n / 16;
         const int low = n - 16 * high;
-        code += HexDigit(high);
-        code += HexDigit(low);
+        code += hexDigit(high);
+        code += hexDigit(low);
     }
     for (char& c : code)
-        c = AsciiUpper(c);
+        c = asciiUpper(c);
     return code;
 }
 
@@ -63,7 +63,7 @@ std::string FormatWebLabel(const ColorTriple& rgb) {
 IntTriple ParseWebCode(std::string_view code) {
     IntTriple rgb{};
     for (int i = 0; i < 3; ++i)
-        rgb[i] = 16 * DigitValue(code[1 + 2 * i]) + DigitValue(code[2 + 2 * i]);
+        rgb[i] = 16 * digitValue(code[1 + 2 * i]) + digitValue(code[2 + 2 * i]);
     return rgb;
 }
 
@@ -72,11 +72,11 @@ std::optional<IntTriple> acceptWebCode(std::string_view text) {
         return std::nullopt;
     std::string lower(text);
     for (int i = 1; i < 7; ++i) {
-        if (!IsHexDigit(lower[i]))
+        if (!isHexDigit(lower[i]))
             return std::nullopt;
     }
     for (char& c : lower)
-        c = AsciiLower(c);
+        c = asciiLower(c);
     return ParseWebCode(lower);
 }
 

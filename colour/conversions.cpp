@@ -7,7 +7,7 @@ namespace chromavo {
 
 namespace {
 
-double Clamp255(double v) {
+double clamp255(double v) {
     if (v < 0)
         return 0;
     if (v > 255)
@@ -15,20 +15,20 @@ double Clamp255(double v) {
     return v;
 }
 
-double LabF(double t) {
+double labF(double t) {
     if (t < 0.008856)
         return 7.787 * t + 0.13793103448275862;
     return std::pow(t, 0.3333333333333333);
 }
 
-double LabInverse(double f) {
+double labInverse(double f) {
     const double cube = std::pow(f, 3);
     if (cube > 0.008856)
         return cube;
     return (116 * f - 16) / 903.3;
 }
 
-double Gamma(double linear) {
+double gamma(double linear) {
     if (linear <= 0)
         return 0;
     return std::pow(linear, 0.45454545454545453) * 255;
@@ -94,9 +94,9 @@ ColorTriple HsbToRgb(const ColorTriple& hsb) {
 
     const double hf = hsb.x / 60;
     const double fl = std::floor(hf);
-    const double p = Clamp255((1 - s) * v);
-    const double q = Clamp255((1 - (hf - fl) * s) * v);
-    const double t = Clamp255((1 - ((1 - hf) + fl) * s) * v);
+    const double p = clamp255((1 - s) * v);
+    const double q = clamp255((1 - (hf - fl) * s) * v);
+    const double t = clamp255((1 - ((1 - hf) + fl) * s) * v);
     // Sector 6 (H = 360) is the colour of hue 0; callers keep H within 0..360.
     const int i = (fl >= 0 && fl <= 6) ? static_cast<int>(fl) : 0;
     switch (i) {
@@ -117,9 +117,9 @@ ColorTriple HsbToRgb(const ColorTriple& hsb) {
 
 ColorTriple RgbToYuv(const ColorTriple& rgb, IntTriple* rounded) {
     const double r = rgb.x, g = rgb.y, b = rgb.z;
-    const ColorTriple yuv{Clamp255((0.299 * r + 0.587 * g) + 0.114 * b),
-                          Clamp255(((-0.1687 * r - 0.3312 * g) + 0.5 * b) + 128),
-                          Clamp255(((0.5 * r - 0.4187 * g) - 0.0813 * b) + 128)};
+    const ColorTriple yuv{clamp255((0.299 * r + 0.587 * g) + 0.114 * b),
+                          clamp255(((-0.1687 * r - 0.3312 * g) + 0.5 * b) + 128),
+                          clamp255(((0.5 * r - 0.4187 * g) - 0.0813 * b) + 128)};
     if (rounded)
         *rounded = roundTriple(yuv);
     return yuv;
@@ -127,8 +127,8 @@ ColorTriple RgbToYuv(const ColorTriple& rgb, IntTriple* rounded) {
 
 ColorTriple YuvToRgb(const ColorTriple& yuv) {
     const double y = yuv.x, u = yuv.y, v = yuv.z;
-    return {Clamp255((1.402 * v + y) - 179.45), Clamp255(((y - 0.344 * u) - 0.714 * v) + 135.46),
-            Clamp255((1.772 * u + y) - 226.82)};
+    return {clamp255((1.402 * v + y) - 179.45), clamp255(((y - 0.344 * u) - 0.714 * v) + 135.46),
+            clamp255((1.772 * u + y) - 226.82)};
 }
 
 ColorTriple RgbToLab(const ColorTriple& rgb, const ColorTriple& whitePoint, IntTriple* rounded) {
@@ -141,7 +141,7 @@ ColorTriple RgbToLab(const ColorTriple& rgb, const ColorTriple& whitePoint, IntT
     x = x / whitePoint.x;
     y = y / whitePoint.y;
     z = z / whitePoint.z;
-    const double fx = LabF(x), fy = LabF(y), fz = LabF(z);
+    const double fx = labF(x), fy = labF(y), fz = labF(z);
     double l = 116 * fy - 16;
     if (l < 0)
         l = 0;
@@ -159,15 +159,15 @@ ColorTriple LabToRgb(const ColorTriple& lab, const ColorTriple& whitePoint) {
     const double fy = yr > 0.008856 ? (l + 16) / 116 : (903.3 * yr + 16) / 116;
     const double fx = lab.y / 500 + fy;
     const double fz = fy - lab.z / 200;
-    const double xr = LabInverse(fx);
-    const double zr = LabInverse(fz);
+    const double xr = labInverse(fx);
+    const double zr = labInverse(fz);
     const double x = xr * whitePoint.x / 100;
     const double y = yr * whitePoint.y / 100;
     const double z = zr * whitePoint.z / 100;
     const double r = (3.240966 * x - 1.537379 * y) - 0.498612 * z;
     const double g = (-0.969242 * x + 1.875965 * y) + 0.041556 * z;
     const double b = (0.05563 * x - 0.203977 * y) + 1.056972 * z;
-    return {Clamp255(Gamma(r)), Clamp255(Gamma(g)), Clamp255(Gamma(b))};
+    return {clamp255(gamma(r)), clamp255(gamma(g)), clamp255(gamma(b))};
 }
 
 }  // namespace chromavo

@@ -6,11 +6,11 @@ namespace chromavo {
 
 namespace {
 
-std::uint32_t LowByte(int v) {
+std::uint32_t lowByte(int v) {
     return static_cast<std::uint32_t>(v) & 0xFFu;
 }
 
-int Truncate(double v) {
+int truncate(double v) {
     if (!(v > -2147483648.0 && v < 2147483648.0))
         return 0;
     return static_cast<int>(std::trunc(v));
@@ -19,11 +19,11 @@ int Truncate(double v) {
 }  // namespace
 
 DeviceColor packDeviceColor(const IntTriple& rgb) {
-    return LowByte(rgb[0]) | (LowByte(rgb[1]) << 8) | (LowByte(rgb[2]) << 16);
+    return lowByte(rgb[0]) | (lowByte(rgb[1]) << 8) | (lowByte(rgb[2]) << 16);
 }
 
 DeviceColor truncatedDeviceColor(const ColorTriple& rgb) {
-    return packDeviceColor({Truncate(rgb.x), Truncate(rgb.y), Truncate(rgb.z)});
+    return packDeviceColor({truncate(rgb.x), truncate(rgb.y), truncate(rgb.z)});
 }
 
 }  // namespace chromavo

@@ -32,7 +32,7 @@ constexpr std::array<const char*, 3> kAdjustNames = {"dH", "dS", "dB"};
 
 // printf's "%<width>.7lf" (with the space flag when `signSpace`) as the C locale has it, whatever the process
 // locale.
-void AppendFixed(std::string& out, double value, std::size_t width, bool signSpace) {
+void appendFixed(std::string& out, double value, std::size_t width, bool signSpace) {
     char buffer[400];  // the largest double has 309 integer digits
     char* const digits = buffer + 1;
     const std::to_chars_result result =
@@ -49,7 +49,7 @@ void AppendFixed(std::string& out, double value, std::size_t width, bool signSpa
 }
 
 // printf's "%<width>d".
-void AppendInt(std::string& out, int value, std::size_t width) {
+void appendInt(std::string& out, int value, std::size_t width) {
     char buffer[16];
     const auto [end, error] = std::to_chars(buffer, std::end(buffer), value);
     if (error != std::errc{})
@@ -61,50 +61,50 @@ void AppendInt(std::string& out, int value, std::size_t width) {
 }
 
 // A text ends at a NUL, CR or LF byte: past one it could not be read back as it was.
-std::string_view UpToTextEnd(std::string_view text) {
+std::string_view upToTextEnd(std::string_view text) {
     for (const char end : {'\0', '\r', '\n'})
         text = text.substr(0, text.find(end));
     return text;
 }
 
-void AppendTextLine(std::string& out, std::string_view prefix, std::string_view text) {
+void appendTextLine(std::string& out, std::string_view prefix, std::string_view text) {
     out += prefix;
-    out += cutText(UpToTextEnd(text));
+    out += cutText(upToTextEnd(text));
     out += kNewline;
 }
 
-std::string WriteBytes(const ColorSet& set, const std::array<ColorTriple, kSetColorCount>& colors) {
+std::string writeBytes(const ColorSet& set, const std::array<ColorTriple, kSetColorCount>& colors) {
     const int pageCount = std::clamp(set.pageCount, 0, kMaxPages);
     std::string out;
     out.reserve(1024 + static_cast<std::size_t>(pageCount) * 800);
     out += kColorSetMagic;
     out += kNewline;
     for (const ColorTriple& c : colors) {
-        AppendFixed(out, c.x, 11, false);
+        appendFixed(out, c.x, 11, false);
         out += ", ";
-        AppendFixed(out, c.y, 11, false);
+        appendFixed(out, c.y, 11, false);
         out += ", ";
-        AppendFixed(out, c.z, 11, false);
+        appendFixed(out, c.z, 11, false);
         out += kNewline;
     }
-    AppendTextLine(out, kAuthorPrefix, set.setAuthor);
-    AppendTextLine(out, kTitlePrefix, set.setTitle);
+    appendTextLine(out, kAuthorPrefix, set.setAuthor);
+    appendTextLine(out, kTitlePrefix, set.setTitle);
     for (int p = 0; p < pageCount; ++p) {
         const SchemePage& page = set.pages[static_cast<std::size_t>(p)];
-        AppendTextLine(out, kPageAuthorPrefix, page.pageAuthor);
-        AppendTextLine(out, kPageTitlePrefix, page.pageTitle);
+        appendTextLine(out, kPageAuthorPrefix, page.pageAuthor);
+        appendTextLine(out, kPageTitlePrefix, page.pageTitle);
         for (int s = 0; s < kSlotCount; ++s) {
             out += s == 0 ? " " : ", ";
-            AppendInt(out, page.slotColor[static_cast<std::size_t>(s)], 2);
+            appendInt(out, page.slotColor[static_cast<std::size_t>(s)], 2);
         }
         out += kNewline;
         for (const FineAdjust& a : page.fineAdjust) {
             out += " (";
-            AppendFixed(out, a.x, 12, true);
+            appendFixed(out, a.x, 12, true);
             out += ", ";
-            AppendFixed(out, a.y, 12, true);
+            appendFixed(out, a.y, 12, true);
             out += ", ";
-            AppendFixed(out, a.z, 12, true);
+            appendFixed(out, a.z, 12, true);
             out += ")";
             out += kNewline;
         }
@@ -114,7 +114,7 @@ std::string WriteBytes(const ColorSet& set, const std::array<ColorTriple, kSetCo
 
 // ---- reading
 
-std::string Number(double value) {
+std::string number(double value) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, std::end(buffer), value);
     if (error != std::errc{})
@@ -128,7 +128,7 @@ struct ScanResult {
 };
 
 // "%lf, %lf, %lf\n", or " (%lf, %lf, %lf)\n" when `parenthesised`.
-ScanResult ScanTriple(Scanner& in, std::array<double, 3>& values, bool parenthesised) {
+ScanResult scanTriple(Scanner& in, std::array<double, 3>& values, bool parenthesised) {
     if (parenthesised) {
         in.skipSpace();
         if (!in.literal('('))
@@ -149,7 +149,7 @@ ScanResult ScanTriple(Scanner& in, std::array<double, 3>& values, bool parenthes
 }
 
 // " %d, %d, %d, %d, %d\n".
-ScanResult ScanColorNumbers(Scanner& in, std::array<int, kSlotCount>& values) {
+ScanResult scanColorNumbers(Scanner& in, std::array<int, kSlotCount>& values) {
     for (int i = 0; i < kSlotCount; ++i) {
         if (i > 0 && !in.literal(','))
             return {i, false};
@@ -162,7 +162,7 @@ ScanResult ScanColorNumbers(Scanner& in, std::array<int, kSlotCount>& values) {
     return {kSlotCount, true};
 }
 
-std::string PageNote(int pageIndex) {
+std::string pageNote(int pageIndex) {
     return "page " + std::to_string(pageIndex + 1) + ": ";
 }
 
@@ -205,7 +205,7 @@ bool ColorSetReader::readColors() {
     for (int i = 0; i < kSetColorCount; ++i) {
         const std::size_t at = m_in.position();
         std::array<double, 3> rgb{};
-        if (ScanTriple(m_in, rgb, false).assigned < 3) {
+        if (scanTriple(m_in, rgb, false).assigned < 3) {
             m_result.refusal = ColorSetRefusal::ColourUnreadable;
             m_result.unreadableColour = i + 1;
             return false;
@@ -215,8 +215,8 @@ bool ColorSetReader::readColors() {
             if (!std::isnan(v) && v >= 0 && v <= 255)
                 continue;
             const double clamped = std::isnan(v) || v < 0 ? 0 : 255;
-            note(at, "colour " + std::to_string(i + 1) + " " + kRgbNames[k] + " " + Number(v) + " taken as " +
-                         Number(clamped));
+            note(at, "colour " + std::to_string(i + 1) + " " + kRgbNames[k] + " " + number(v) + " taken as " +
+                         number(clamped));
             v = clamped;
         }
         const ColorTriple color{rgb[0], rgb[1], rgb[2]};
@@ -277,15 +277,15 @@ bool ColorSetReader::readPage(int pageIndex) {
     if (titleLine) {
         page.pageTitle = readText(*titleLine, kPageTitlePrefix.size(), at);
     } else {
-        note(at, PageNote(pageIndex) + "no title line");
+        note(at, pageNote(pageIndex) + "no title line");
         page.pageTitle.clear();
     }
 
     at = m_in.position();
     std::array<int, kSlotCount> numbers{};
-    const ScanResult scan = ScanColorNumbers(m_in, numbers);
+    const ScanResult scan = scanColorNumbers(m_in, numbers);
     if (scan.assigned < kSlotCount) {
-        note(at, PageNote(pageIndex) + std::to_string(scan.assigned) +
+        note(at, pageNote(pageIndex) + std::to_string(scan.assigned) +
                      " of 5 colour numbers read, the rest taken as 0");
     }
     finishScan(scan);
@@ -293,7 +293,7 @@ bool ColorSetReader::readPage(int pageIndex) {
         int& n = numbers[s];
         if (n >= 0 && n <= kSetColorCount)
             continue;
-        note(at, PageNote(pageIndex) + "colour number " + std::to_string(n) + " of " + kSlotNames[s] +
+        note(at, pageNote(pageIndex) + "colour number " + std::to_string(n) + " of " + kSlotNames[s] +
                      " outside 0..10, taken as 0");
         n = 0;
     }
@@ -308,9 +308,9 @@ void ColorSetReader::readAdjustment(int pageIndex, int slot) {
     const std::size_t at = m_in.position();
     const char* const slotName = kSlotNames[static_cast<std::size_t>(slot)];
     std::array<double, 3> values{};
-    const ScanResult scan = ScanTriple(m_in, values, true);
+    const ScanResult scan = scanTriple(m_in, values, true);
     if (scan.assigned < 3) {
-        note(at, PageNote(pageIndex) + std::to_string(scan.assigned) + " of 3 adjustments of " + slotName +
+        note(at, pageNote(pageIndex) + std::to_string(scan.assigned) + " of 3 adjustments of " + slotName +
                      " read, the rest taken as 0");
     }
     finishScan(scan);
@@ -318,7 +318,7 @@ void ColorSetReader::readAdjustment(int pageIndex, int slot) {
         if (std::isfinite(values[k]))
             continue;
         note(at,
-             PageNote(pageIndex) + kAdjustNames[k] + " of " + slotName + " not a finite number, taken as 0");
+             pageNote(pageIndex) + kAdjustNames[k] + " of " + slotName + " not a finite number, taken as 0");
         values[k] = 0;
     }
     m_set.pages[static_cast<std::size_t>(pageIndex)].fineAdjust[static_cast<std::size_t>(slot)] =
@@ -329,7 +329,7 @@ std::string ColorSetReader::readText(std::string_view line, std::size_t prefixLe
     if (line.size() <= prefixLength)
         return {};
     const std::string_view whole = line.substr(prefixLength);
-    const std::string_view text = UpToTextEnd(whole);
+    const std::string_view text = upToTextEnd(whole);
     if (text.size() < whole.size())
         note(at, "text ends at a NUL or CR byte");
     if (text.size() > kMaxTextBytes)
@@ -352,14 +352,14 @@ void ColorSetReader::note(std::size_t at, const std::string& text) {
 }  // namespace
 
 std::string writeColorSetBytes(const ColorSet& set) {
-    return WriteBytes(set, set.setColors);
+    return writeBytes(set, set.setColors);
 }
 
 std::string writeComplementSetBytes(const ColorSet& set) {
     std::array<ColorTriple, kSetColorCount> complements;
     for (std::size_t i = 0; i < complements.size(); ++i)
         complements[i] = MakeComplements(set.setColors[i]).complement;
-    return WriteBytes(set, complements);
+    return writeBytes(set, complements);
 }
 
 ColorSetReadResult readColorSetBytes(std::string_view bytes) {

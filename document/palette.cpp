@@ -26,11 +26,11 @@ constexpr std::string_view kOklchSuffix = "-oklch";
 // Below this chroma a colour is a grey and has no hue worth writing.
 constexpr double kGreyChroma = 0.00005;
 
-bool IsHexDigit(char c) {
+bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -38,11 +38,11 @@ int HexValue(char c) {
     return c - 'A' + 10;
 }
 
-bool IsIdentifierChar(char c) {
-    return IsHexDigit(c) || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '_' || c == '-';
+bool isIdentifierChar(char c) {
+    return isHexDigit(c) || (c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z') || c == '_' || c == '-';
 }
 
-std::string LowerAscii(std::string_view text) {
+std::string lowerAscii(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z')
@@ -52,22 +52,22 @@ std::string LowerAscii(std::string_view text) {
 }
 
 // ".gpl", ".css", ... of the file name's last part, lower-cased; empty when it has none.
-std::string Extension(std::string_view fileName) {
+std::string extensionOf(std::string_view fileName) {
     const std::size_t slash = fileName.find_last_of("/\\");
     if (slash != std::string_view::npos)
         fileName.remove_prefix(slash + 1);
     const std::size_t dot = fileName.rfind('.');
-    return dot == std::string_view::npos ? std::string() : LowerAscii(fileName.substr(dot));
+    return dot == std::string_view::npos ? std::string() : lowerAscii(fileName.substr(dot));
 }
 
-ColorTriple FromHex(std::string_view sixDigits) {
+ColorTriple fromHex(std::string_view sixDigits) {
     double channel[3];
     for (int i = 0; i < 3; ++i)
-        channel[i] = 16 * HexValue(sixDigits[2 * i]) + HexValue(sixDigits[2 * i + 1]);
+        channel[i] = 16 * hexValue(sixDigits[2 * i]) + hexValue(sixDigits[2 * i + 1]);
     return {channel[0], channel[1], channel[2]};
 }
 
-std::string Line(std::size_t index) {
+std::string line(std::size_t index) {
     return "line " + std::to_string(index + 1) + ": ";
 }
 
@@ -104,7 +104,7 @@ private:
 };
 
 // One whole decimal integer with an optional sign.
-bool ReadInt(std::string_view token, int& value) {
+bool readInt(std::string_view token, int& value) {
     if (!token.empty() && token.front() == '+')
         token.remove_prefix(1);
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
@@ -112,7 +112,7 @@ bool ReadInt(std::string_view token, int& value) {
 }
 
 // Control bytes would end the title line of a colour-set file; they become spaces.
-std::string OneLine(std::string text) {
+std::string oneLine(std::string text) {
     for (char& c : text) {
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
@@ -121,7 +121,7 @@ std::string OneLine(std::string text) {
 }
 
 // The next run of characters that are not blanks, taken off the front of `text`.
-std::string_view NextToken(std::string_view& text) {
+std::string_view nextToken(std::string_view& text) {
     text = trimBlanks(text);
     std::size_t end = 0;
     while (end < text.size() && text[end] != ' ' && text[end] != '\t')
@@ -133,7 +133,7 @@ std::string_view NextToken(std::string_view& text) {
 
 // The palette's name as the set title: on one line, in code page 932, cut to what the set holds.
 void takeTitle(std::string_view nameUtf8, PaletteImport& result) {
-    const std::optional<std::string> title = utf8ToCp932(OneLine(std::string(nameUtf8)));
+    const std::optional<std::string> title = utf8ToCp932(oneLine(std::string(nameUtf8)));
     if (!title) {
         result.warnings.push_back("the palette name cannot be written in code page 932: no set title");
         return;
@@ -148,7 +148,7 @@ std::string colorName(std::size_t index, const ColorTriple& color) {
     return "色" + std::to_string(index + 1) + " " + FormatWebCode(color);
 }
 
-void ReadGpl(std::string_view bytes, PaletteImport& result) {
+void readGpl(std::string_view bytes, PaletteImport& result) {
     result.format = PaletteFormat::Gpl;
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.empty() || !trimBlanks(lines[0]).starts_with(kGplHeader)) {
@@ -169,8 +169,8 @@ void ReadGpl(std::string_view bytes, PaletteImport& result) {
             continue;
         int rgb[3];
         for (int& channel : rgb) {
-            if (!ReadInt(NextToken(rest), channel)) {
-                result.error = Line(i) + "expected a colour \"R G B name\"";
+            if (!readInt(nextToken(rest), channel)) {
+                result.error = line(i) + "expected a colour \"R G B name\"";
                 return;
             }
         }
@@ -181,7 +181,7 @@ void ReadGpl(std::string_view bytes, PaletteImport& result) {
             channel = inRange;
         }
         if (clamped)
-            result.warnings.push_back(Line(i) + "channel outside 0..255 clamped");
+            result.warnings.push_back(line(i) + "channel outside 0..255 clamped");
         reader.add(ColorTriple{static_cast<double>(rgb[0]), static_cast<double>(rgb[1]),
                                static_cast<double>(rgb[2])});
     }
@@ -230,7 +230,7 @@ void readAse(std::string_view bytes, PaletteImport& result) {
 }
 
 // A list of web codes; false with the error set at the first line that is not one.
-bool ReadHexList(std::string_view bytes, PaletteImport& result) {
+bool readHexList(std::string_view bytes, PaletteImport& result) {
     result.format = PaletteFormat::Hex;
     const std::vector<std::string_view> lines = splitLines(bytes);
     PaletteReader reader(result);
@@ -242,19 +242,19 @@ bool ReadHexList(std::string_view bytes, PaletteImport& result) {
             code.remove_prefix(1);
         bool valid = code.size() == 6;
         for (char c : code)
-            valid = valid && IsHexDigit(c);
+            valid = valid && isHexDigit(c);
         if (!valid) {
-            result.error = Line(i) + "not a colour code #RRGGBB";
+            result.error = line(i) + "not a colour code #RRGGBB";
             return false;
         }
-        reader.add(FromHex(code));
+        reader.add(fromHex(code));
     }
     reader.finish();
     return result.ok();
 }
 
 // The bytes with each comment /* ... */ blanked out, so that line numbers stay.
-std::string WithoutCssComments(std::string_view bytes) {
+std::string withoutCssComments(std::string_view bytes) {
     std::string text(bytes);
     std::size_t from = 0;
     while ((from = text.find("/*", from)) != std::string::npos) {
@@ -334,8 +334,8 @@ bool readCssNumber(std::string_view text, std::size_t& pos, double& value) {
 }
 
 bool readCssValue(std::string_view text, std::size_t& pos, CssValue& value) {
-    if (LowerAscii(text.substr(pos, 4)) == "none" &&
-        (pos + 4 == text.size() || !IsIdentifierChar(text[pos + 4]))) {
+    if (lowerAscii(text.substr(pos, 4)) == "none" &&
+        (pos + 4 == text.size() || !isIdentifierChar(text[pos + 4]))) {
         value.kind = CssValue::Kind::None;
         pos += 4;
         return true;
@@ -350,7 +350,7 @@ bool readCssValue(std::string_view text, std::size_t& pos, CssValue& value) {
         while (pos < text.size() && isLetter(text[pos]))
             ++pos;
         value.kind = CssValue::Kind::Dimension;
-        value.unit = LowerAscii(text.substr(from, pos - from));
+        value.unit = lowerAscii(text.substr(from, pos - from));
     }
     return true;
 }
@@ -499,7 +499,7 @@ std::optional<ColorTriple> cssOklch(const CssArguments& args) {
 // The colour of a function called `name` whose arguments start at `pos`, and where the call ends.
 std::optional<ColorTriple> readCssFunction(std::string_view name, std::string_view text, std::size_t pos,
                                            CssArguments& args) {
-    const std::string lower = LowerAscii(name);
+    const std::string lower = lowerAscii(name);
     const bool rgb = lower == "rgb" || lower == "rgba";
     const bool hsl = lower == "hsl" || lower == "hsla";
     const bool oklch = lower == "oklch";
@@ -531,9 +531,9 @@ private:
     std::size_t m_line = 0;
 };
 
-void ReadCss(std::string_view bytes, PaletteImport& result) {
+void readCss(std::string_view bytes, PaletteImport& result) {
     result.format = PaletteFormat::Css;
-    const std::string stored = WithoutCssComments(bytes);
+    const std::string stored = withoutCssComments(bytes);
     const std::string_view text = stored;
     PaletteReader reader(result);
     LineCounter lines(text);
@@ -551,18 +551,18 @@ void ReadCss(std::string_view bytes, PaletteImport& result) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        const bool afterIdentifier = i > 0 && IsIdentifierChar(text[i - 1]);
+        const bool afterIdentifier = i > 0 && isIdentifierChar(text[i - 1]);
         if (c == ';' || c == '{' || c == '}') {
             property.clear();
             ++i;
         } else if (c == '#' && !afterIdentifier) {
             std::size_t end = i + 1;
-            while (end < text.size() && IsHexDigit(text[end]))
+            while (end < text.size() && isHexDigit(text[end]))
                 ++end;
             const std::string_view digits = text.substr(i + 1, end - i - 1);
             // An id selector such as #header or #add-button is not a colour.
             const bool colour =
-                (end == text.size() || !IsIdentifierChar(text[end])) &&
+                (end == text.size() || !isIdentifierChar(text[end])) &&
                 (digits.size() == 3 || digits.size() == 4 || digits.size() == 6 || digits.size() == 8);
             if (!colour) {
                 ++i;
@@ -576,13 +576,13 @@ void ReadCss(std::string_view bytes, PaletteImport& result) {
                     six.append(2, digits[k]);
             }
             if (digits.size() == 4 || digits.size() == 8)
-                result.warnings.push_back(Line(lines.lineOf(i)) + "the alpha of #" + std::string(digits) +
+                result.warnings.push_back(line(lines.lineOf(i)) + "the alpha of #" + std::string(digits) +
                                           " is dropped");
-            add(FromHex(six));
+            add(fromHex(six));
             i = end;
-        } else if (IsIdentifierChar(c) && !afterIdentifier) {
+        } else if (isIdentifierChar(c) && !afterIdentifier) {
             std::size_t end = i;
-            while (end < text.size() && IsIdentifierChar(text[end]))
+            while (end < text.size() && isIdentifierChar(text[end]))
                 ++end;
             const std::string_view word = text.substr(i, end - i);
             const std::size_t next = skipCssBlanks(text, end);
@@ -601,8 +601,8 @@ void ReadCss(std::string_view bytes, PaletteImport& result) {
                 continue;
             }
             if (args.alpha)
-                result.warnings.push_back(Line(lines.lineOf(i)) + "the alpha of " +
-                                          OneLine(std::string(text.substr(i, args.end - i))) + " is dropped");
+                result.warnings.push_back(line(lines.lineOf(i)) + "the alpha of " +
+                                          oneLine(std::string(text.substr(i, args.end - i))) + " is dropped");
             add(*color);
             i = args.end;
         } else {
@@ -639,11 +639,11 @@ std::string oklchText(const ColorTriple& color) {
     return "oklch(" + lightness + "% " + chroma + " " + hue + ")";
 }
 
-bool HasGplHeader(std::string_view bytes) {
+bool hasGplHeader(std::string_view bytes) {
     return trimBlanks(bytes.substr(0, bytes.find('\n'))).starts_with(kGplHeader);
 }
 
-bool IsColorSetFile(std::string_view bytes) {
+bool isColorSetFile(std::string_view bytes) {
     return trimBlanks(bytes.substr(0, bytes.find('\n'))) == kColorSetMagic;
 }
 
@@ -670,7 +670,7 @@ std::string exportPalette(const ColorSet& set, PaletteFormat format) {
     }
     std::string out;
     if (format == PaletteFormat::Gpl)
-        out = "GIMP Palette\nName: " + OneLine(cp932ToUtf8Lossy(set.setTitle)) + "\nColumns: 10\n#\n";
+        out = "GIMP Palette\nName: " + oneLine(cp932ToUtf8Lossy(set.setTitle)) + "\nColumns: 10\n#\n";
     if (format == PaletteFormat::Css)
         out = ":root {\n";
     for (std::size_t i = 0; i < kSetColorCount; ++i) {
@@ -703,25 +703,25 @@ std::string exportPalette(const ColorSet& set, PaletteFormat format) {
 
 PaletteImport importPalette(std::string_view bytes, std::string_view fileName) {
     PaletteImport result;
-    const std::string extension = Extension(fileName);
+    const std::string extension = extensionOf(fileName);
     // A swatch exchange file is binary: a byte-order mark before it makes it no such file.
     const bool ase = hasAseSignature(bytes) || extension == ".ase";
     if (!ase && bytes.starts_with(kBom))
         bytes.remove_prefix(kBom.size());
     if (ase) {
         readAse(bytes, result);
-    } else if (HasGplHeader(bytes) || extension == ".gpl") {
-        ReadGpl(bytes, result);
-    } else if (IsColorSetFile(bytes)) {
+    } else if (hasGplHeader(bytes) || extension == ".gpl") {
+        readGpl(bytes, result);
+    } else if (isColorSetFile(bytes)) {
         result.error = "a colour set, not a palette";
     } else if (extension == ".css") {
-        ReadCss(bytes, result);
+        readCss(bytes, result);
     } else if (extension == ".hex" || extension == ".txt") {
-        ReadHexList(bytes, result);
-    } else if (!ReadHexList(bytes, result)) {
+        readHexList(bytes, result);
+    } else if (!readHexList(bytes, result)) {
         result = PaletteImport{};
         if (bytes.find('{') != std::string_view::npos) {
-            ReadCss(bytes, result);
+            readCss(bytes, result);
         } else {
             result.error = "not a palette: neither a GIMP palette, CSS nor a list of #RRGGBB codes";
         }

@@ -47,7 +47,7 @@ ColorSetCommands::ColorSetCommands(AppState& state, Prompts& prompts, ColorSetHo
 namespace {
 
 // The file's bytes as `write` makes them of the set, without its pages when the user chose to drop them.
-std::string BytesOf(const ColorSet& set, bool withoutSchemeData, std::string (*write)(const ColorSet&)) {
+std::string bytesOf(const ColorSet& set, bool withoutSchemeData, std::string (*write)(const ColorSet&)) {
     if (!withoutSchemeData)
         return write(set);
     ColorSet emptied = set;
@@ -90,7 +90,7 @@ bool ColorSetCommands::writeColorSetFile(const QString& requestedPath, bool with
     QString path = requestedPath;
     if (!confirmOverwrite(path))
         return false;
-    if (!saveOrTell(path, BytesOf(set, withoutSchemeData, writeColorSetBytes)))
+    if (!saveOrTell(path, bytesOf(set, withoutSchemeData, writeColorSetBytes)))
         return false;
     if (withoutSchemeData)
         set.clearSchemeData();
@@ -102,7 +102,7 @@ bool ColorSetCommands::writeColorSetFile(const QString& requestedPath, bool with
 }
 
 bool ColorSetCommands::writeComplementSetFile(const QString& path, bool withoutSchemeData) {
-    if (!saveOrTell(path, BytesOf(m_state.colorSet, withoutSchemeData, writeComplementSetBytes)))
+    if (!saveOrTell(path, bytesOf(m_state.colorSet, withoutSchemeData, writeComplementSetBytes)))
         return false;
     writeSettings();
     m_host.UpdateMainColor(true);

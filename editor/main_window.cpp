@@ -42,14 +42,14 @@ const QString kApproximateColours =
     QStringLiteral("CMYK の色はカラープロファイルなしで変換したため、近似の色です。");
 const QString kNotAPalette = QStringLiteral("パレットのデータではありません。");
 
-QString ComplementText(const IntTriple& rgb) {
+QString complementText(const IntTriple& rgb) {
     return QString::asprintf("(R=%3d, G=%3d, B=%3d)", rgb[0], rgb[1], rgb[2]);
 }
 
 // The web-code field's text as the bytes code page 932 gives it: characters outside ASCII take one byte when
 // they are half-width katakana and two bytes otherwise, so a text with any other character is not 7 bytes
 // long or has a non-digit among the six code bytes.
-std::string WebCodeBytes(const QString& text) {
+std::string webCodeBytes(const QString& text) {
     std::string bytes;
     for (QChar c : text) {
         const char16_t u = c.unicode();
@@ -68,7 +68,7 @@ std::string WebCodeBytes(const QString& text) {
 
 MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompts(prompts), m_commands(state, prompts, *this) {
-    buildDialog(this, MainWindowTemplate());
+    buildDialog(this, mainWindowTemplate());
 
     for (std::size_t i = 0; i < kMainChannels.size(); ++i) {
         m_sliders[i] = controlById<CaptureSlider>(this, kChannelControls[i].sliderId);
@@ -153,8 +153,8 @@ void MainWindow::UpdateMainColor(bool rewriteWebCode) {
         m_valueLabels[i]->setText(QString::asprintf("%3d", channelLabelValue(color, channel)));
         m_sliders[i]->setValue(channelSliderPosition(color, channel));
     }
-    m_complementLabel->setText(ComplementText(color.complementInt));
-    m_darkComplementLabel->setText(ComplementText(color.darkComplementInt));
+    m_complementLabel->setText(complementText(color.complementInt));
+    m_darkComplementLabel->setText(complementText(color.darkComplementInt));
 
     if (rewriteWebCode) {
         const QString code = QString::fromStdString(FormatWebCode(color.rgb));
@@ -194,7 +194,7 @@ void MainWindow::onSliderReleased(int index) {
 void MainWindow::onWebCodeChanged() {
     if (m_binding)
         return;
-    const std::optional<IntTriple> rgb = acceptWebCode(WebCodeBytes(m_webCode->text()));
+    const std::optional<IntTriple> rgb = acceptWebCode(webCodeBytes(m_webCode->text()));
     if (!rgb)
         return;
     m_state.mainColor.rgb = {static_cast<double>((*rgb)[0]), static_cast<double>((*rgb)[1]),

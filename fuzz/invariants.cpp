@@ -7,9 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "colour/color_triple.h"
 #include "colour/complements.h"
+#include "colour/conversions.h"
+#include "colour/main_color.h"
+#include "document/ase_palette.h"
 #include "document/color_set.h"
 #include "document/color_set_file.h"
 #include "document/cp932.h"
@@ -243,8 +248,9 @@ std::string CheckSettingsReader(std::string_view bytes) {
     const SettingsReadResult first = readSettingsBytes(bytes);
     if (first.page < 0 || first.page > 99)
         return "page " + std::to_string(first.page) + " outside 0..99";
-    if (first.colorSetPath.empty() && (first.page != 0 || !first.showWelcome))
-        return "page or welcome flag taken without a path";
+    // A declined welcome stays declined without a path; a page means nothing without one.
+    if (first.colorSetPath.empty() && first.page != 0)
+        return "page taken without a path";
     if (first.colorSetPath.find_first_of(std::string_view("\0\n", 2)) != std::string::npos)
         return "path holds a NUL or LF byte";
     if (!isValidUtf8(first.colorSetPath) && cp932ToUtf8(first.colorSetPath))
@@ -407,6 +413,147 @@ std::string CheckPageComputation(std::string_view bytes) {
         }
     }
     normalisePages(set, work);
+    return {};
+}
+
+// ---- swatch exchange files
+
+std::string CheckAseImport(std::string_view bytes) {
+    const bool hasSignature = hasAseSignature(bytes);
+    const bool parsed = parseAse(bytes).ok();
+    for (const std::string_view name : {std::string_view("x.ase"), std::string_view("palette")}) {
+        if (name == "palette" && !hasSignature)
+            continue;
+        const PaletteImport palette = importPalette(bytes, name);
+        const std::string where = " (as " + std::string(name) + ")";
+        if (palette.format != PaletteFormat::Ase)
+            return "not read as a swatch exchange file" + where;
+        if (!palette.ok()) {
+            if (!palette.colors.empty() || palette.totalColors != 0)
+                return "colours kept with the error \"" + palette.error + "\"" + where;
+            continue;
+        }
+        if (!parsed)
+            return "accepted what parseAse refuses" + where;
+        if (palette.colors.empty() || palette.colors.size() > kSetColorCount)
+            return std::to_string(palette.colors.size()) + " colours" + where;
+        if (palette.colors.size() != std::min<std::size_t>(palette.totalColors, kSetColorCount))
+            return "a total of " + std::to_string(palette.totalColors) + " for " +
+                   std::to_string(palette.colors.size()) + " colours" + where;
+        for (const ColorTriple& color : palette.colors) {
+            if (!WholeChannels(color))
+                return "colour " + Show(color) + " not whole numbers 0..255" + where;
+        }
+        if (palette.title.size() > kMaxTextBytes)
+            return "title of " + std::to_string(palette.title.size()) + " bytes" + where;
+        if (!palette.title.empty() && !cp932ToUtf8(palette.title))
+            return "title not code page 932" + where;
+        const ColorSet set = makePaletteColorSet(palette);
+        const PaletteImport again = importPalette(exportPalette(set, PaletteFormat::Ase), "x.ase");
+        if (!again.ok() || again.colors.size() != kSetColorCount)
+            return "the exported file does not read back" + where;
+        for (std::size_t i = 0; i < kSetColorCount; ++i) {
+            if (!(again.colors[i] == set.setColors[i]))
+                return "colour " + std::to_string(i + 1) + " changed by export and import" + where;
+        }
+        if (again.title != set.setTitle)
+            return "title changed by export and import" + where;
+    }
+    return {};
+}
+
+// ---- the command line of chromavo-cli
+
+std::string CheckCliArguments(std::string_view bytes) {
+    // The bytes are the arguments, separated by NUL bytes.
+    std::vector<std::string> args;
+    std::size_t start = 0;
+    while (start <= bytes.size() && args.size() < 64) {
+        const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
+        args.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    const cli::ParsedCommand parsed = cli::parseArguments(args);
+    using Kind = cli::ParsedCommand::Kind;
+    if (parsed.kind == Kind::UsageError) {
+        if (parsed.error.empty() || parsed.usage.empty())
+            return "a usage error without its reason or usage";
+        return {};
+    }
+    if (parsed.kind != Kind::Run)
+        return {};
+    if (!parsed.entry)
+        return "a command to run without its entry";
+    for (const auto& [name, value] : parsed.values) {
+        bool known = false;
+        for (const cli::OptionSpec& option : parsed.entry->options)
+            known = known || (option.name == name && option.takesValue);
+        if (!known)
+            return "a value for " + name + ", which takes none";
+    }
+    for (const std::string& flag : parsed.flags) {
+        bool known = false;
+        for (const cli::OptionSpec& option : parsed.entry->options)
+            known = known || (option.name == flag && !option.takesValue);
+        if (!known)
+            return "the flag " + flag + ", which the command does not have";
+    }
+    // Each operand, value option and flag takes one argument at least.
+    if (parsed.operands.size() + parsed.values.size() + parsed.flags.size() > args.size())
+        return "more operands and options than arguments";
+    return {};
+}
+
+// ---- the settings file's path line
+
+std::string CheckSettingsPath(std::string_view bytes) {
+    const std::string line(bytes.substr(0, bytes.find('\n')));
+    const SettingsReadResult read = readSettingsBytes(line + "\r\nPage : 7\r\n0\r\n");
+    if (read.colorSetPath.find_first_of(std::string_view("\0\n", 2)) != std::string::npos)
+        return "path holds a NUL or LF byte";
+    if (read.colorSetPath.empty() != (line.empty() || line.front() == '\0'))
+        return "an empty path read as a path, or the other way round";
+    if (!read.colorSetPath.empty() && read.page != 7)
+        return "page " + std::to_string(read.page) + " instead of 7";
+    if (read.showWelcome)
+        return "the declined welcome came back";
+    const std::string_view name = fileNameOf(read.colorSetPath);
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return "a file name that holds a separator";
+    const std::string moved = pathInProgramFolder("/program/", read.colorSetPath);
+    if (moved.rfind("/program/", 0) != 0 || moved.size() != 9 + name.size())
+        return "a moved set looked for outside the program folder";
+    return {};
+}
+
+// ---- slider releases of the main window
+
+std::string CheckSliderReleases(std::string_view bytes) {
+    MainColor color;
+    color.derive(kDefaultWhitePoint);
+    // Three bytes a release: the channel, then the position within the channel's range.
+    for (std::size_t i = 0; i + 3 <= bytes.size() && i < 3 * 64; i += 3) {
+        const MainChannelRange& range =
+            kMainChannels[static_cast<unsigned char>(bytes[i]) % kMainChannels.size()];
+        const int raw =
+            static_cast<unsigned char>(bytes[i + 1]) << 8 | static_cast<unsigned char>(bytes[i + 2]);
+        const int position = range.minimum + raw % (range.maximum - range.minimum + 1);
+        applySliderPosition(color, range.channel, position, kDefaultWhitePoint);
+        settleToWebCode(color, kDefaultWhitePoint);
+        for (const ColorTriple* t :
+             {&color.rgb, &color.hsb, &color.yuv, &color.lab, &color.complement, &color.darkComplement}) {
+            if (!std::isfinite(t->x) || !std::isfinite(t->y) || !std::isfinite(t->z))
+                return "a value that is not finite after release " + std::to_string(i / 3 + 1);
+        }
+        if (!WholeChannels(color.rgb))
+            return "RGB " + Show(color.rgb) + " after release " + std::to_string(i / 3 + 1);
+        for (const MainChannelRange& shown : kMainChannels) {
+            const int slider = channelSliderPosition(color, shown.channel);
+            if (slider < shown.minimum || slider > shown.maximum)
+                return "a slider at " + std::to_string(slider) + " after release " +
+                       std::to_string(i / 3 + 1);
+        }
+    }
     return {};
 }
 

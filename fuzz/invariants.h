@@ -19,6 +19,14 @@ std::string CheckCp932(std::string_view bytes);
 std::string CheckPaletteImport(std::string_view bytes);
 // The bytes as a colour-set file; every page is recomputed with every position chosen in turn.
 std::string CheckPageComputation(std::string_view bytes);
+// An Adobe swatch exchange file, under its extension and without one.
+std::string CheckAseImport(std::string_view bytes);
+// The arguments of chromavo-cli, separated by NUL bytes.
+std::string CheckCliArguments(std::string_view bytes);
+// The first line of a settings file: the remembered colour set's path.
+std::string CheckSettingsPath(std::string_view bytes);
+// Slider releases of the main window, each settled to its web code as the window does.
+std::string CheckSliderReleases(std::string_view bytes);
 
 using Check = std::string (*)(std::string_view);
 
@@ -27,7 +35,7 @@ struct Harness {
     Check check;
 };
 
-inline constexpr std::array<Harness, 7> kHarnesses = {{
+inline constexpr std::array<Harness, 11> kHarnesses = {{
     {"color_set_reader", CheckColorSetReader},
     {"settings_reader", CheckSettingsReader},
     {"web_code", CheckWebCode},
@@ -35,6 +43,10 @@ inline constexpr std::array<Harness, 7> kHarnesses = {{
     {"cp932", CheckCp932},
     {"palette_import", CheckPaletteImport},
     {"page_computation", CheckPageComputation},
+    {"ase_import", CheckAseImport},
+    {"cli_arguments", CheckCliArguments},
+    {"settings_path", CheckSettingsPath},
+    {"slider_releases", CheckSliderReleases},
 }};
 
 // LLVMFuzzerTestOneInput's body: a broken invariant is printed and aborts, so that libFuzzer keeps the input.

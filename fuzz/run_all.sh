@@ -6,6 +6,7 @@
 #   fuzz/run_all.sh SECONDS [HARNESS ...]
 #   CHROMAVO_FUZZ_WORK=/tmp/chromavo-fuzz   work folder
 #   CHROMAVO_FUZZ_BUILD=<repo>/build-fuzz   build folder
+#   CHROMAVO_FUZZ_JOBS=2                     fuzzers at once
 set -u
 
 seconds=${1:?usage: fuzz/run_all.sh SECONDS [HARNESS ...]}
@@ -15,7 +16,8 @@ build=${CHROMAVO_FUZZ_BUILD:-$repo/build-fuzz}
 work=${CHROMAVO_FUZZ_WORK:-/tmp/chromavo-fuzz}
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
-  harnesses=(color_set_reader settings_reader web_code page_field cp932 palette_import page_computation)
+  harnesses=(color_set_reader settings_reader web_code page_field cp932 palette_import page_computation ase_import
+    cli_arguments settings_path slider_releases)
 fi
 
 cmake -S "$repo/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
@@ -40,12 +42,13 @@ run() {
   "$build/fuzz_$name" "${options[@]}" "$dir/corpus" "$repo/fuzz/corpus/$name" >"$dir/log" 2>&1
 }
 
-# At most two fuzzers at once: the machine is shared.
+# At most two fuzzers at once unless told otherwise: the machine is shared.
+jobs=${CHROMAVO_FUZZ_JOBS:-2}
 mkdir -p "$work"
 touch "$work/.started"
 running=0
 for name in "${harnesses[@]}"; do
-  if [ $running -eq 2 ]; then
+  if [ $running -ge "$jobs" ]; then
     wait -n
     running=$((running - 1))
   fi

@@ -29,22 +29,22 @@ constexpr int kQuality = 95;
 constexpr int kDotsPerInch = 1;
 constexpr int kDensity = 72;
 
-std::uint32_t ReadLe32(const std::vector<std::uint8_t>& bytes, int offset) {
+std::uint32_t readLe32(const std::vector<std::uint8_t>& bytes, int offset) {
     return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
            static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
            static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
 }
 
-std::uint16_t ReadLe16(const std::vector<std::uint8_t>& bytes, int offset) {
+std::uint16_t readLe16(const std::vector<std::uint8_t>& bytes, int offset) {
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
 }
 
-void WriteLe32(std::vector<std::uint8_t>& bytes, int offset, std::uint32_t value) {
+void writeLe32(std::vector<std::uint8_t>& bytes, int offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-void WriteLe16(std::vector<std::uint8_t>& bytes, int offset, std::uint16_t value) {
+void writeLe16(std::vector<std::uint8_t>& bytes, int offset, std::uint16_t value) {
     bytes[offset] = static_cast<std::uint8_t>(value);
     bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
@@ -63,7 +63,7 @@ struct ErrorTrap {
 }
 
 // Warnings would go to stderr; a picture either comes out or it does not.
-void IgnoreMessage(j_common_ptr) {}
+void ignoreMessage(j_common_ptr) {}
 
 // Everything the encoder changes lives here, outside the frame that calls setjmp, so that nothing of it is
 // lost to a long jump and no object with a destructor is skipped.
@@ -99,10 +99,10 @@ void SetUp(jpeg_compress_struct* cinfo, int width, int height) {
 }
 
 // Plain C from here on: the error handler jumps back into this frame.
-bool Compress(Compression* job) {
+bool compress(Compression* job) {
     job->cinfo.err = jpeg_std_error(&job->trap.manager);
     job->trap.manager.error_exit = JumpOnError;
-    job->trap.manager.output_message = IgnoreMessage;
+    job->trap.manager.output_message = ignoreMessage;
     if (setjmp(job->trap.jump)) {
         // The memory destination hands out its latest buffer only when it terminates.
         if (job->destinationSet)
@@ -144,13 +144,13 @@ struct FreeDeleter {
 int BmpImage::width() const {
     if (bytes.size() < static_cast<std::size_t>(kBmpHeaderBytes))
         return 0;
-    return static_cast<std::int32_t>(ReadLe32(bytes, kWidthOffset));
+    return static_cast<std::int32_t>(readLe32(bytes, kWidthOffset));
 }
 
 int BmpImage::height() const {
     if (bytes.size() < static_cast<std::size_t>(kBmpHeaderBytes))
         return 0;
-    return static_cast<std::int32_t>(ReadLe32(bytes, kHeightOffset));
+    return static_cast<std::int32_t>(readLe32(bytes, kHeightOffset));
 }
 
 int BmpImage::strideFor(int width) {
@@ -164,7 +164,7 @@ int BmpImage::strideFor(int width) {
 namespace {
 
 // The headers and room for the rows, or an empty image when the sizes cannot make one.
-BmpImage EmptyBmp(const std::uint8_t* source, int width, int height, std::int64_t rowBytes, int pixelBytes) {
+BmpImage emptyBmp(const std::uint8_t* source, int width, int height, std::int64_t rowBytes, int pixelBytes) {
     BmpImage image;
     if (source == nullptr || width <= 0 || height <= 0 ||
         rowBytes < pixelBytes * static_cast<std::int64_t>(width))
@@ -178,20 +178,20 @@ BmpImage EmptyBmp(const std::uint8_t* source, int width, int height, std::int64_
     bytes.assign(static_cast<std::size_t>(fileSize), 0);
     bytes[kFileTypeOffset] = 'B';
     bytes[kFileTypeOffset + 1] = 'M';
-    WriteLe32(bytes, kFileSizeOffset, static_cast<std::uint32_t>(fileSize));
-    WriteLe32(bytes, kRowsOffsetOffset, kBmpHeaderBytes);
-    WriteLe32(bytes, kInfoSizeOffset, kInfoHeaderBytes);
-    WriteLe32(bytes, kWidthOffset, static_cast<std::uint32_t>(width));
-    WriteLe32(bytes, kHeightOffset, static_cast<std::uint32_t>(height));
-    WriteLe16(bytes, kPlanesOffset, 1);
-    WriteLe16(bytes, kBitsOffset, 24);
+    writeLe32(bytes, kFileSizeOffset, static_cast<std::uint32_t>(fileSize));
+    writeLe32(bytes, kRowsOffsetOffset, kBmpHeaderBytes);
+    writeLe32(bytes, kInfoSizeOffset, kInfoHeaderBytes);
+    writeLe32(bytes, kWidthOffset, static_cast<std::uint32_t>(width));
+    writeLe32(bytes, kHeightOffset, static_cast<std::uint32_t>(height));
+    writeLe16(bytes, kPlanesOffset, 1);
+    writeLe16(bytes, kBitsOffset, 24);
     return image;
 }
 
 }  // namespace
 
 BmpImage makeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int rowBytes) {
-    BmpImage image = EmptyBmp(rgbTopDown, width, height, rowBytes, 3);
+    BmpImage image = emptyBmp(rgbTopDown, width, height, rowBytes, 3);
     if (image.bytes.empty())
         return image;
     const std::int64_t stride = Stride64(width);
@@ -208,7 +208,7 @@ BmpImage makeBmpImage(const std::uint8_t* rgbTopDown, int width, int height, int
 }
 
 BmpImage makeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int height, int rowBytes) {
-    BmpImage image = EmptyBmp(bgrxTopDown, width, height, rowBytes, 4);
+    BmpImage image = emptyBmp(bgrxTopDown, width, height, rowBytes, 4);
     if (image.bytes.empty())
         return image;
     const std::int64_t stride = Stride64(width);
@@ -231,10 +231,10 @@ std::optional<std::string> encodeJpeg(const BmpImage& image) {
     const int width = image.width();
     const int height = image.height();
     if (bytes[kFileTypeOffset] != 'B' || bytes[kFileTypeOffset + 1] != 'M' ||
-        ReadLe32(bytes, kRowsOffsetOffset) != static_cast<std::uint32_t>(kBmpHeaderBytes) ||
-        ReadLe32(bytes, kInfoSizeOffset) != static_cast<std::uint32_t>(kInfoHeaderBytes) ||
-        ReadLe16(bytes, kPlanesOffset) != 1 || ReadLe16(bytes, kBitsOffset) != 24 ||
-        ReadLe32(bytes, kCompressionOffset) != 0)
+        readLe32(bytes, kRowsOffsetOffset) != static_cast<std::uint32_t>(kBmpHeaderBytes) ||
+        readLe32(bytes, kInfoSizeOffset) != static_cast<std::uint32_t>(kInfoHeaderBytes) ||
+        readLe16(bytes, kPlanesOffset) != 1 || readLe16(bytes, kBitsOffset) != 24 ||
+        readLe32(bytes, kCompressionOffset) != 0)
         return std::nullopt;
     if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide)
         return std::nullopt;
@@ -247,7 +247,7 @@ std::optional<std::string> encodeJpeg(const BmpImage& image) {
     job.width = width;
     job.height = height;
     job.stride = static_cast<std::size_t>(stride);
-    if (!Compress(&job))
+    if (!compress(&job))
         return std::nullopt;
     const std::unique_ptr<unsigned char, FreeDeleter> owned(job.out);
     return std::string(reinterpret_cast<const char*>(job.out), job.outSize);

@@ -37,18 +37,18 @@ constexpr std::string_view kNewline = "\r\n";
 const std::string kSeparator = std::string(78, '-') + std::string(kNewline);
 
 // A text as printf's %s gives it: up to its first NUL byte.
-std::string_view UpToNul(const std::string& text) {
+std::string_view upToNul(const std::string& text) {
     return std::string_view(text).substr(0, text.find('\0'));
 }
 
-std::string FormatInt(const char* format, int value) {
+std::string formatInt(const char* format, int value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }
 
 // "HSB(%3d, %3d, %3d)", "RGB(%3d, %3d, %3d)" or "Web( #RRGGBB )".
-std::string Notation(CoordMode coordMode, const SchemeWork& work, int slot) {
+std::string notation(CoordMode coordMode, const SchemeWork& work, int slot) {
     if (coordMode != CoordMode::Hsb && coordMode != CoordMode::Rgb)
         return FormatWebLabel(work.adjustedRgb[slot]);
     const bool hsb = coordMode == CoordMode::Hsb;
@@ -71,8 +71,8 @@ std::string ReportWriter::fileName(CoordMode coordMode) {
 }
 
 void ReportWriter::writeHeader(const ColorSet& set) {
-    ((m_bytes += kSetAuthorLabel) += UpToNul(set.setAuthor)) += kNewline;
-    ((m_bytes += kSetTitleLabel) += UpToNul(set.setTitle)) += kNewline;
+    ((m_bytes += kSetAuthorLabel) += upToNul(set.setAuthor)) += kNewline;
+    ((m_bytes += kSetTitleLabel) += upToNul(set.setTitle)) += kNewline;
     m_bytes += kSeparator;
 }
 
@@ -80,13 +80,13 @@ void ReportWriter::writePage(const ColorSet& set, int pageIndex, const SchemeWor
     if (pageIndex < 0 || pageIndex >= kMaxPages)
         return;
     const SchemePage& page = set.pages[pageIndex];
-    ((m_bytes += kPageNumberLabel) += FormatInt("%3d", pageIndex + 1)) += kNewline;
-    ((m_bytes += kPageAuthorLabel) += UpToNul(page.pageAuthor)) += kNewline;
-    ((m_bytes += kPageTitleLabel) += UpToNul(page.pageTitle)) += kNewline;
-    m_bytes += "S2L : " + Notation(m_coordMode, work, S2L) + ", S2R : " + Notation(m_coordMode, work, S2R);
+    ((m_bytes += kPageNumberLabel) += formatInt("%3d", pageIndex + 1)) += kNewline;
+    ((m_bytes += kPageAuthorLabel) += upToNul(page.pageAuthor)) += kNewline;
+    ((m_bytes += kPageTitleLabel) += upToNul(page.pageTitle)) += kNewline;
+    m_bytes += "S2L : " + notation(m_coordMode, work, S2L) + ", S2R : " + notation(m_coordMode, work, S2R);
     m_bytes += kNewline;
-    m_bytes += "S3L : " + Notation(m_coordMode, work, S3L) + ", S3C : " + Notation(m_coordMode, work, S3C) +
-               ", S3R : " + Notation(m_coordMode, work, S3R);
+    m_bytes += "S3L : " + notation(m_coordMode, work, S3L) + ", S3C : " + notation(m_coordMode, work, S3C) +
+               ", S3R : " + notation(m_coordMode, work, S3R);
     m_bytes += kNewline;
     m_bytes += kSeparator;
 }

@@ -20,7 +20,7 @@ constexpr DialogTemplate kAboutBox{100, "Huestackのﾊﾞｰｼﾞｮﾝ情報"
 
 }  // namespace
 
-const DialogTemplate& AboutBoxTemplate() {
+const DialogTemplate& aboutBoxTemplate() {
     return kAboutBox;
 }
 

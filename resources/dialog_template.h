@@ -46,8 +46,8 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;  // in tab order
 };
 
-const DialogTemplate& MainWindowTemplate();     // 102
-const DialogTemplate& SchemeCheckerTemplate();  // 103
-const DialogTemplate& AboutBoxTemplate();       // 100
+const DialogTemplate& mainWindowTemplate();     // 102
+const DialogTemplate& schemeCheckerTemplate();  // 103
+const DialogTemplate& aboutBoxTemplate();       // 100
 
 }  // namespace chromavo

@@ -110,7 +110,7 @@ constexpr DialogTemplate kMainWindow{102, "Chromavo　（主色と補色の確�
 
 }  // namespace
 
-const DialogTemplate& MainWindowTemplate() {
+const DialogTemplate& mainWindowTemplate() {
     return kMainWindow;
 }
 

@@ -119,7 +119,7 @@ constexpr DialogTemplate kSchemeChecker{103, "配色の確認", 371, 425, kSchem
 
 }  // namespace
 
-const DialogTemplate& SchemeCheckerTemplate() {
+const DialogTemplate& schemeCheckerTemplate() {
     return kSchemeChecker;
 }
 

@@ -11,11 +11,11 @@ namespace chromavo {
 namespace {
 
 // A value that is not a finite number must not reach the conversions; it counts as 0.
-double FiniteOrZero(double v) {
+double finiteOrZero(double v) {
     return std::isfinite(v) ? v : 0;
 }
 
-double ClampPercent(double v) {
+double clampPercent(double v) {
     if (v < 0)
         return 0;
     if (v > 100)
@@ -25,8 +25,8 @@ double ClampPercent(double v) {
 
 // Base hue plus shift into 0 <= H < 360. A hue within half a degree of 0 counts as 0 before the one
 // ordinary wrap; shifts of more than a full turn (hand-made files only) take a further fmod.
-double NormaliseHue(double h) {
-    h = FiniteOrZero(h);
+double normaliseHue(double h) {
+    h = finiteOrZero(h);
     if (h > -0.5 && h < 0.5)
         h = 0;
     if (h < 0) {
@@ -45,16 +45,16 @@ double NormaliseHue(double h) {
     return h;
 }
 
-ColorTriple AdjustedHsb(const ColorTriple& baseHsb, const FineAdjust& f) {
+ColorTriple adjustedHsb(const ColorTriple& baseHsb, const FineAdjust& f) {
     ColorTriple a = AddTriples(baseHsb, f);
-    a.x = NormaliseHue(a.x);
-    a.y = ClampPercent(FiniteOrZero(a.y));
-    a.z = ClampPercent(FiniteOrZero(a.z));
+    a.x = normaliseHue(a.x);
+    a.y = clampPercent(finiteOrZero(a.y));
+    a.z = clampPercent(finiteOrZero(a.z));
     return a;
 }
 
 // Brings the chosen position's hue shift back into the slider's -50..50 when it was stored a turn away.
-double SliderHueShift(double dH) {
+double sliderHueShift(double dH) {
     if (dH < -50)
         dH += 360;
     if (dH > 50)
@@ -63,13 +63,13 @@ double SliderHueShift(double dH) {
 }
 
 template <typename... Args>
-std::string Printf(const char* format, Args... args) {
+std::string printf(const char* format, Args... args) {
     char buffer[64];
     const int n = std::snprintf(buffer, sizeof buffer, format, args...);
     return std::string(buffer, n < 0 ? 0 : static_cast<std::size_t>(n));
 }
 
-bool IsSlot(int slot) {
+bool isSlot(int slot) {
     return slot >= 0 && slot < kSlotCount;
 }
 
@@ -103,7 +103,7 @@ PageView recomputePage(ColorSet& set, SchemeWork& work, int adjustedSlot, CoordM
         const int n = work.shownColors[p];
         work.baseRgb[p] = n > 0 ? set.setColors[n - 1] : ColorTriple{};
         work.baseHsb[p] = RgbToHsb(work.baseRgb[p]);
-        const ColorTriple a = AdjustedHsb(work.baseHsb[p], f);
+        const ColorTriple a = adjustedHsb(work.baseHsb[p], f);
         work.adjustedHsb[p] = a;
         // Stored as what was actually applied, so the page follows later changes of its set colours.
         page.fineAdjust[p] = SubtractTriples(a, work.baseHsb[p]);
@@ -111,7 +111,7 @@ PageView recomputePage(ColorSet& set, SchemeWork& work, int adjustedSlot, CoordM
 
         if (p == adjustedSlot) {
             FineAdjust& stored = page.fineAdjust[p];
-            stored.x = SliderHueShift(stored.x);
+            stored.x = sliderHueShift(stored.x);
             view.hasSelection = true;
             view.hueSlider = RoundHalfAway(stored.x);
             view.saturationSlider = RoundHalfAway(2 * a.y);
@@ -142,45 +142,45 @@ void normalisePages(ColorSet& set, SchemeWork& work) {
 std::string coordinateLabel(const SchemeWork& work, int slot, CoordMode coordMode) {
     if (coordMode == CoordMode::Hsb) {
         const IntTriple v = roundTriple(work.adjustedHsb[slot]);
-        return Printf("HSB( %3d, %3d, %3d )", v[0], v[1], v[2]);
+        return printf("HSB( %3d, %3d, %3d )", v[0], v[1], v[2]);
     }
     if (coordMode == CoordMode::Rgb) {
         const IntTriple v = roundTriple(work.adjustedRgb[slot]);
-        return Printf("RGB( %3d, %3d, %3d )", v[0], v[1], v[2]);
+        return printf("RGB( %3d, %3d, %3d )", v[0], v[1], v[2]);
     }
     return FormatWebLabel(work.adjustedRgb[slot]);
 }
 
 std::string formatHueDifference(int difference) {
-    return Printf("% 4d", difference);
+    return printf("% 4d", difference);
 }
 
 std::string formatAdjustValue(int value) {
-    return Printf("% 3d", value);
+    return printf("% 3d", value);
 }
 
 std::string formatHueLabel(double hue) {
-    return Printf("%3d", RoundHalfAway(hue));
+    return printf("%3d", RoundHalfAway(hue));
 }
 
 std::string formatPageCount(int pageCount) {
-    return Printf("/ %d", pageCount);
+    return printf("/ %d", pageCount);
 }
 
 void applyHueShift(ColorSet& set, int slot, int sliderPosition) {
-    if (!IsSlot(slot))
+    if (!isSlot(slot))
         return;
     set.pages[set.currentPage].fineAdjust[slot].x = sliderPosition;
 }
 
 void applySaturation(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
-    if (!IsSlot(slot))
+    if (!isSlot(slot))
         return;
     set.pages[set.currentPage].fineAdjust[slot].y = sliderPosition / 2.0 - work.baseHsb[slot].y;
 }
 
 void applyBrightness(ColorSet& set, const SchemeWork& work, int slot, int sliderPosition) {
-    if (!IsSlot(slot))
+    if (!isSlot(slot))
         return;
     set.pages[set.currentPage].fineAdjust[slot].z = sliderPosition / 2.0 - work.baseHsb[slot].z;
 }

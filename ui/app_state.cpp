@@ -8,7 +8,7 @@ namespace chromavo {
 
 namespace {
 
-bool FolderWritable(const QString& folder) {
+bool folderWritable(const QString& folder) {
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
 }
@@ -23,7 +23,7 @@ void setProgramPaths(AppState& state, const QString& programFilePath) {
         state.programFolder += QLatin1Char('/');
 
     state.outputFolder = state.programFolder;
-    if (!FolderWritable(state.programFolder)) {
+    if (!folderWritable(state.programFolder)) {
         QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(data);
         if (!data.endsWith(QLatin1Char('/')))

@@ -19,25 +19,25 @@ namespace chromavo {
 
 namespace {
 
-QString GroupName(int firstId) {
+QString groupName(int firstId) {
     return QStringLiteral("group%1").arg(firstId);
 }
 
 // Windows' MulDiv: the product divided, rounded half away from zero.
-int MulDiv(int value, int numerator, int denominator) {
+int mulDiv(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
     const long long half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-QString Caption(const ControlTemplate& c) {
+QString caption(const ControlTemplate& c) {
     return QString::fromUtf8(c.caption);
 }
 
-QWidget* MakeLabel(QDialog* dialog, const ControlTemplate& c) {
+QWidget* makeLabel(QDialog* dialog, const ControlTemplate& c) {
     auto* label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);
-    label->setText(Caption(c));
+    label->setText(caption(c));
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     if (c.style & kAlignCenter)
         align = Qt::AlignCenter;
@@ -53,18 +53,18 @@ QWidget* MakeLabel(QDialog* dialog, const ControlTemplate& c) {
     return label;
 }
 
-QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& radioGroup) {
+QWidget* makeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& radioGroup) {
     if (c.kind != ControlKind::Radio)
         radioGroup = nullptr;
     switch (c.kind) {
         case ControlKind::PushButton: {
-            auto* button = new QPushButton(Caption(c), dialog);
+            auto* button = new QPushButton(caption(c), dialog);
             button->setAutoDefault(false);
             button->setDefault(c.style & kDefault);
             return button;
         }
         case ControlKind::Label:
-            return MakeLabel(dialog, c);
+            return makeLabel(dialog, c);
         case ControlKind::Swatch:
             return new Swatch(dialog);
         case ControlKind::Slider:
@@ -76,7 +76,7 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
             return edit;
         }
         case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(Caption(c), dialog);
+            auto* box = new QGroupBox(caption(c), dialog);
             // The caption sits on the frame line near its left end, as a dialog's group box does, so that a
             // caption as wide as the box is not cut.
             box->setStyleSheet(QStringLiteral(
@@ -85,16 +85,16 @@ QWidget* MakeControl(QDialog* dialog, const ControlTemplate& c, QButtonGroup*& r
             return box;
         }
         case ControlKind::Radio: {
-            auto* radio = new QRadioButton(Caption(c), dialog);
+            auto* radio = new QRadioButton(caption(c), dialog);
             if (!radioGroup || (c.style & kGroupStart)) {
                 radioGroup = new QButtonGroup(dialog);
-                radioGroup->setObjectName(GroupName(c.id));
+                radioGroup->setObjectName(groupName(c.id));
             }
             radioGroup->addButton(radio, radioGroup->buttons().size());
             return radio;
         }
         case ControlKind::CheckBox:
-            return new QCheckBox(Caption(c), dialog);
+            return new QCheckBox(caption(c), dialog);
         case ControlKind::ComboBox:
             return new QComboBox(dialog);
         case ControlKind::Icon:
@@ -121,11 +121,11 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 int DialogUnits::toPixelsX(int units) const {
-    return MulDiv(units, m_baseX, 4);
+    return mulDiv(units, m_baseX, 4);
 }
 
 int DialogUnits::toPixelsY(int units) const {
-    return MulDiv(units, m_baseY, 8);
+    return mulDiv(units, m_baseY, 8);
 }
 
 QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
@@ -156,7 +156,7 @@ void buildDialog(QDialog* dialog, const DialogTemplate& t) {
     QButtonGroup* radioGroup = nullptr;
     QList<QWidget*> groupBoxes;
     for (const ControlTemplate& c : t.controls) {
-        QWidget* control = MakeControl(dialog, c, radioGroup);
+        QWidget* control = makeControl(dialog, c, radioGroup);
         if (c.id != kNoId)
             control->setObjectName(QString::number(c.id));
         if (c.id == kNoId && c.kind == ControlKind::Icon)
@@ -179,7 +179,7 @@ void buildDialog(QDialog* dialog, const DialogTemplate& t) {
 }
 
 QButtonGroup* buttonGroupById(const QWidget* dialog, int firstId) {
-    return dialog->findChild<QButtonGroup*>(GroupName(firstId), Qt::FindDirectChildrenOnly);
+    return dialog->findChild<QButtonGroup*>(groupName(firstId), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace chromavo

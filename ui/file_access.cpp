@@ -8,16 +8,16 @@ namespace chromavo {
 
 namespace {
 
-std::string NativePath(const QString& path) {
+std::string nativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
 // Only a regular file (or a new one) is replaced: renaming over a device, a pipe or a socket would change
 // what that path is. A link that the kernel's protected-symlinks rule would refuse is not followed either.
-bool Replaceable(const QString& path) {
+bool replaceable(const QString& path) {
     if (path.isEmpty())
         return false;
-    const std::string native = NativePath(path);
+    const std::string native = nativePath(path);
     if (!linkMayBeFollowed(native))
         return false;
     const QFileInfo target(QFile::decodeName(resolveLinks(native).c_str()));
@@ -27,9 +27,9 @@ bool Replaceable(const QString& path) {
 }  // namespace
 
 bool saveFile(const QString& path, std::string_view bytes) {
-    if (!Replaceable(path))
+    if (!replaceable(path))
         return false;
-    const std::string target = resolveLinks(NativePath(path));
+    const std::string target = resolveLinks(nativePath(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -49,7 +49,7 @@ bool saveFile(const QString& path, std::string_view bytes) {
 }
 
 bool canWriteFile(const QString& path) {
-    if (!Replaceable(path))
+    if (!replaceable(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -60,11 +60,11 @@ bool canWriteFile(const QString& path) {
 }
 
 FileRead loadFile(const QString& path) {
-    return readFileBounded(NativePath(path));
+    return readFileBounded(nativePath(path));
 }
 
 std::optional<FileStamp> stampOf(const QString& path) {
-    return fileStamp(NativePath(path));
+    return fileStamp(nativePath(path));
 }
 
 }  // namespace chromavo

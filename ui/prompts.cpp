@@ -34,7 +34,7 @@ protected:
 };
 
 // A box is centred over the window that asks once that window is on screen; before that, on the screen.
-QWidget* Owner(QWidget* parent) {
+QWidget* owner(QWidget* parent) {
     if (!parent)
         return nullptr;
     QWidget* window = parent->window();
@@ -46,7 +46,7 @@ QWidget* Owner(QWidget* parent) {
 DialogPrompts::DialogPrompts(QString title) : m_title(std::move(title)) {}
 
 bool DialogPrompts::ask(QWidget* parent, const QString& text) {
-    QuestionBox box(m_title, text, Owner(parent));
+    QuestionBox box(m_title, text, owner(parent));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -56,7 +56,7 @@ void DialogPrompts::tell(QWidget* parent, const QString& text, Icon icon) {
         boxIcon = QMessageBox::Warning;
     if (icon == Icon::Error)
         boxIcon = QMessageBox::Critical;
-    QMessageBox box(boxIcon, m_title, text, QMessageBox::Ok, Owner(parent));
+    QMessageBox box(boxIcon, m_title, text, QMessageBox::Ok, owner(parent));
     box.exec();
 }
 
@@ -76,7 +76,7 @@ QString DialogPrompts::remember(const QString& chosen) {
 }
 
 QString DialogPrompts::openFileName(QWidget* parent, const QString& filter, const QString& folder) {
-    QFileDialog dialog(Owner(parent), QString(), startFolder(folder), filter);
+    QFileDialog dialog(owner(parent), QString(), startFolder(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -86,7 +86,7 @@ QString DialogPrompts::openFileName(QWidget* parent, const QString& filter, cons
 
 QString DialogPrompts::saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
                                     const QString& folder) {
-    QFileDialog dialog(Owner(parent), QString(), startFolder(folder), filter);
+    QFileDialog dialog(owner(parent), QString(), startFolder(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

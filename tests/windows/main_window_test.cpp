@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, SliderRangesFollowTheirModels) {
 TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
     const DialogUnits units(dialogFont());
     EXPECT_EQ(window->size(), QSize(units.toPixelsX(371), units.toPixelsY(307)));
-    for (const ControlTemplate& c : MainWindowTemplate().controls) {
+    for (const ControlTemplate& c : mainWindowTemplate().controls) {
         if (c.id == kNoId)
             continue;
         QWidget* w = control<QWidget>(c.id);
