@@ -425,15 +425,25 @@ void SchemeChecker::onPageBack() {
 
 // The page-forward and page-back steps with the page given; the run over the pages uses it too.
 void SchemeChecker::showPage(int page) {
+    turnToPage(page);
+    repaint();
+}
+
+void SchemeChecker::turnToPage(int page) {
+    // Writing the page field and the texts updates the controls more than once; the page is painted once, by
+    // the caller.
+    const bool deferred = m_paintDeferred;
+    m_paintDeferred = true;
     ColorSet& set = m_state.colorSet;
     const bool edited = set.schemeEdited;
     storePendingTexts();
     set.currentPage = page;
     writePageField(page + 1);
     showTexts(false, true);
-    paintChecker();
+    updateControls();
     set.schemeEdited = edited;
     m_state.textsPending = false;
+    m_paintDeferred = deferred;
 }
 
 void SchemeChecker::onPageFieldChanged() {
@@ -487,6 +497,12 @@ bool SchemeChecker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SchemeChecker::paintChecker() {
+    updateControls();
+    if (!m_paintDeferred)
+        repaint();
+}
+
+void SchemeChecker::updateControls() {
     ColorSet& set = m_state.colorSet;
     applyView(recomputePage(set, m_work, m_adjustedSlot, m_coordMode));
     m_pageCountLabel->setText(QString::fromStdString(formatPageCount(set.pageCount)));
@@ -511,7 +527,6 @@ void SchemeChecker::paintChecker() {
         m_combos[p]->setCurrentIndex(number);
         m_previews[p]->setColor(number >= 1 ? truncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0});
     }
-    repaint();
 }
 
 void SchemeChecker::applyView(const PageView& view) {
@@ -616,14 +631,14 @@ bool SchemeChecker::saveWindowPicture() {
     // A picture taken during a run shows the button as it reads outside a run.
     const QString caption = m_runButton->text();
     m_runButton->setText(kRunCaption);
-    const WindowPicture picture = captureWindow(this);
+    const QImage picture = captureWindow(this);
     m_runButton->setText(caption);
-    const bool written = writeJpeg(picture.bmp);
-    QApplication::clipboard()->setImage(picture.image);
+    const bool written = writeJpeg(picture);
+    QApplication::clipboard()->setImage(picture);
     return written;
 }
 
-bool SchemeChecker::writeJpeg(const BmpImage& bmp) {
+bool SchemeChecker::writeJpeg(const QImage& picture) {
     QString path;
     if (m_runInProgress && m_jpgOutput) {
         path = runPicturePath(m_state.outputFolder, m_state.colorSet.currentPage + 1);
@@ -636,7 +651,7 @@ bool SchemeChecker::writeJpeg(const BmpImage& bmp) {
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = writeJpegFile(path, bmp);
+    const bool written = writeJpegFile(path, picture);
     QApplication::restoreOverrideCursor();
     if (written)
         return true;

@@ -10,6 +10,7 @@
 #include "scheme/page_computation.h"
 
 class QButtonGroup;
+class QImage;
 class QEventLoop;
 class QCheckBox;
 class QComboBox;
@@ -40,10 +41,14 @@ public:
 
     // Recomputes the page and brings every control up to date at once.
     void paintChecker();
+    // The same without the paint, for a picture that is itself the one paint.
+    void updateControls();
 
-    // Shows page `page` (0-based) as turning to it does, painted at once; the run over the pages and the
-    // command-line pictures go through it.
+    // Shows page `page` (0-based) as turning to it does, painted at once; the run over the pages goes through
+    // it.
     void showPage(int page);
+    // The same without the paint: for a picture that is itself the page's one paint.
+    void turnToPage(int page);
 
     // 画面保存: the window's picture as a JPEG file and on the clipboard. False when no file was written.
     bool saveWindowPicture();
@@ -94,7 +99,7 @@ private:
 
     // Writes the picture as a JPEG file: during a run with JPG出力 under its page's name, otherwise where the
     // save dialog says. Answers whether a file was written.
-    bool writeJpeg(const BmpImage& bmp);
+    bool writeJpeg(const QImage& picture);
     void waitDuringRun(int milliseconds);
     void tellRunEnded(int notWritten);
     bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
@@ -144,6 +149,8 @@ private:
     // While the window writes its controls through data exchange, their change handlers do nothing.
     bool m_exchanging = false;
     bool m_invalidated = false;
+    // While a page is turned, updates of the controls wait for the one paint at the end.
+    bool m_paintDeferred = false;
 };
 
 }  // namespace chromavo

@@ -58,18 +58,18 @@ bool endsWithPng(const std::string& path) {
 }
 
 bool writePicture(SchemeChecker& checker, const std::string& path) {
-    const WindowPicture picture = captureWindow(&checker);
+    const QImage picture = captureWindow(&checker);
     if (endsWithPng(path)) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!picture.image.save(&buffer, "PNG")) {
+        if (!picture.save(&buffer, "PNG")) {
             fail(path, "the picture cannot be encoded as PNG");
             return false;
         }
         return writeOutput(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     }
-    const std::optional<std::string> jpeg = encodeJpeg(picture.bmp);
+    const std::optional<std::string> jpeg = encodePicture(picture);
     if (!jpeg) {
         fail(path, "the picture cannot be encoded as JPEG");
         return false;
@@ -120,17 +120,18 @@ int render(const ParsedCommand& parsed) {
     state.colorSet.currentPage = range.first - 1;
     SchemeChecker checker(state, prompts);
     checker.onInitDialog();
+    // Shown and active, as on screen (the first text field has the focus), but never painted there: each
+    // picture is its one paint, into the picture itself.
     checker.show();
-    QApplication::processEvents();
+    QApplication::setActiveWindow(&checker);
     controlById<QAbstractButton>(&checker, notationButton(*notationOf(parsed)))->click();
 
     if (!pages) {
-        // The notation's click repaints on the next pass of the event loop; the picture must not wait for it.
-        checker.paintChecker();
+        checker.updateControls();
         return writePicture(checker, out) ? kExitOk : kExitBadInput;
     }
     for (int page = range.first; page <= range.last; ++page) {
-        checker.showPage(page - 1);
+        checker.turnToPage(page - 1);
         const std::string path = out + "/配色_" + std::to_string(page) + ".jpg";
         if (!writePicture(checker, path))
             return kExitBadInput;

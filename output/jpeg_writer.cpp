@@ -70,21 +70,24 @@ void ignoreMessage(j_common_ptr) {}
 struct Compression {
     jpeg_compress_struct cinfo;
     ErrorTrap trap;
-    const std::uint8_t* rows;  // bottom row first, blue-green-red
+    const std::uint8_t* rows;  // blue-green-red, or blue-green-red-unused with four bytes a pixel
     int width;
     int height;
     std::size_t stride;
+    int pixelBytes;  // 3 or 4
+    bool bottomUp;   // the rows lie bottom row first, as in a BMP image
     unsigned char* out;
     unsigned long outSize;
     bool destinationSet;
 };
 
-void SetUp(jpeg_compress_struct* cinfo, int width, int height) {
+void setUp(jpeg_compress_struct* cinfo, int width, int height, int pixelBytes) {
     cinfo->image_width = static_cast<JDIMENSION>(width);
     cinfo->image_height = static_cast<JDIMENSION>(height);
-    cinfo->input_components = 3;
-    // The rows go in as they lie in the picture: libjpeg-turbo reads blue-green-red itself.
-    cinfo->in_color_space = JCS_EXT_BGR;
+    cinfo->input_components = pixelBytes;
+    // The rows go in as they lie in the picture: libjpeg-turbo reads blue-green-red (and an unused fourth
+    // byte) itself.
+    cinfo->in_color_space = pixelBytes == 4 ? JCS_EXT_BGRX : JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);
     jpeg_set_colorspace(cinfo, JCS_YCbCr);
     jpeg_set_quality(cinfo, kQuality, TRUE);
@@ -116,17 +119,17 @@ bool compress(Compression* job) {
     jpeg_create_compress(&job->cinfo);
     jpeg_mem_dest(&job->cinfo, &job->out, &job->outSize);
     job->destinationSet = true;
-    SetUp(&job->cinfo, job->width, job->height);
+    setUp(&job->cinfo, job->width, job->height, job->pixelBytes);
     jpeg_start_compress(&job->cinfo, TRUE);
-    // The picture's rows lie bottom row first; the top row goes in first. libjpeg reads, never writes, them.
+    // The top row goes in first, wherever it lies. libjpeg reads, never writes, the rows.
     constexpr int kBatch = 16;
     JSAMPROW scanlines[kBatch];
     while (job->cinfo.next_scanline < job->cinfo.image_height) {
         const int first = static_cast<int>(job->cinfo.next_scanline);
         int count = 0;
         for (; count < kBatch && first + count < job->height; ++count) {
-            scanlines[count] =
-                const_cast<JSAMPROW>(job->rows + (job->height - 1 - first - count) * job->stride);
+            const int row = job->bottomUp ? job->height - 1 - first - count : first + count;
+            scanlines[count] = const_cast<JSAMPROW>(job->rows + static_cast<std::size_t>(row) * job->stride);
         }
         jpeg_write_scanlines(&job->cinfo, scanlines, static_cast<JDIMENSION>(count));
     }
@@ -138,6 +141,21 @@ bool compress(Compression* job) {
 struct FreeDeleter {
     void operator()(unsigned char* p) const { std::free(p); }
 };
+
+std::optional<std::string> encodeRows(const std::uint8_t* rows, int width, int height, std::size_t stride,
+                                      int pixelBytes, bool bottomUp) {
+    Compression job{};
+    job.rows = rows;
+    job.width = width;
+    job.height = height;
+    job.stride = stride;
+    job.pixelBytes = pixelBytes;
+    job.bottomUp = bottomUp;
+    if (!compress(&job))
+        return std::nullopt;
+    const std::unique_ptr<unsigned char, FreeDeleter> owned(job.out);
+    return std::string(reinterpret_cast<const char*>(job.out), job.outSize);
+}
 
 }  // namespace
 
@@ -242,15 +260,16 @@ std::optional<std::string> encodeJpeg(const BmpImage& image) {
     if (static_cast<std::int64_t>(bytes.size()) - kBmpHeaderBytes < stride * height)
         return std::nullopt;
 
-    Compression job{};
-    job.rows = bytes.data() + kBmpHeaderBytes;
-    job.width = width;
-    job.height = height;
-    job.stride = static_cast<std::size_t>(stride);
-    if (!compress(&job))
+    return encodeRows(bytes.data() + kBmpHeaderBytes, width, height, static_cast<std::size_t>(stride), 3,
+                      true);
+}
+
+std::optional<std::string> encodeJpegBgrx(const std::uint8_t* bgrxTopDown, int width, int height,
+                                          int rowBytes) {
+    if (bgrxTopDown == nullptr || width <= 0 || height <= 0 || width > kMaxJpegSide ||
+        height > kMaxJpegSide || rowBytes < 4 * width)
         return std::nullopt;
-    const std::unique_ptr<unsigned char, FreeDeleter> owned(job.out);
-    return std::string(reinterpret_cast<const char*>(job.out), job.outSize);
+    return encodeRows(bgrxTopDown, width, height, static_cast<std::size_t>(rowBytes), 4, false);
 }
 
 }  // namespace chromavo

@@ -35,4 +35,10 @@ BmpImage makeBmpImageFromBgrx(const std::uint8_t* bgrxTopDown, int width, int he
 // shorter than its rows, or encoding fails.
 std::optional<std::string> encodeJpeg(const BmpImage& image);
 
+// The same JPEG straight from a picture in memory: rows top row first, `rowBytes` apart, 4 bytes a pixel in
+// blue, green, red, unused order (a 32-bit RGB picture on a little-endian machine). libjpeg-turbo reads the
+// rows as they are, so nothing is copied. Nothing for sizes a JPEG cannot hold.
+std::optional<std::string> encodeJpegBgrx(const std::uint8_t* bgrxTopDown, int width, int height,
+                                          int rowBytes);
+
 }  // namespace chromavo

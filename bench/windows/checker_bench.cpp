@@ -97,8 +97,8 @@ void BM_PagePicture(benchmark::State& s) {
     OpenChecker& o = Shared();
     const QString path = o.folder.path() + QStringLiteral("/page.jpg");
     for (auto _ : s) {
-        const WindowPicture picture = captureWindow(o.checker.get());
-        benchmark::DoNotOptimize(writeJpegFile(path, picture.bmp));
+        const QImage picture = captureWindow(o.checker.get());
+        benchmark::DoNotOptimize(writeJpegFile(path, picture));
     }
     s.counters["width"] = o.checker->width();
     s.counters["height"] = o.checker->height();
@@ -115,9 +115,9 @@ BENCHMARK(BM_PagePictureCapture)->Unit(benchmark::kMillisecond);
 
 void BM_PagePictureEncode(benchmark::State& s) {
     OpenChecker& o = Shared();
-    const WindowPicture picture = captureWindow(o.checker.get());
+    const QImage picture = captureWindow(o.checker.get());
     for (auto _ : s)
-        benchmark::DoNotOptimize(encodeJpeg(picture.bmp));
+        benchmark::DoNotOptimize(encodePicture(picture));
 }
 BENCHMARK(BM_PagePictureEncode)->Unit(benchmark::kMillisecond);
 

@@ -524,3 +524,42 @@ TEST(BmpImage, ImpossibleSizesGiveAnEmptyImage) {
 
 }  // namespace
 }  // namespace chromavo
+
+namespace chromavo {
+namespace {
+
+// The picture in memory, top row first with four bytes a pixel, gives the very bytes that its 24-bit
+// bottom-up BMP form gives: the window's picture goes to the encoder without being copied into a BMP.
+TEST(EncodeJpegBgrx, SameBytesAsFromTheBmpImage) {
+    constexpr int kWidth = 97;
+    constexpr int kHeight = 61;
+    constexpr int kRowBytes = 4 * kWidth + 12;  // rows with padding after them, as a picture may have
+    std::vector<std::uint8_t> bgrx(static_cast<std::size_t>(kRowBytes) * kHeight, 0xEE);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* p = bgrx.data() + static_cast<std::size_t>(y) * kRowBytes + 4 * x;
+            p[0] = static_cast<std::uint8_t>(x * 7 + y);
+            p[1] = static_cast<std::uint8_t>(x * y);
+            p[2] = static_cast<std::uint8_t>(255 - y * 3);
+            p[3] = 0x5A;
+        }
+    }
+    const std::optional<std::string> direct = encodeJpegBgrx(bgrx.data(), kWidth, kHeight, kRowBytes);
+    const std::optional<std::string> viaBmp =
+        encodeJpeg(makeBmpImageFromBgrx(bgrx.data(), kWidth, kHeight, kRowBytes));
+    ASSERT_TRUE(direct);
+    ASSERT_TRUE(viaBmp);
+    EXPECT_EQ(*direct, *viaBmp);
+}
+
+TEST(EncodeJpegBgrx, RefusesSizesAJpegCannotHold) {
+    const std::vector<std::uint8_t> pixels(16, 0);
+    EXPECT_FALSE(encodeJpegBgrx(nullptr, 2, 2, 8));
+    EXPECT_FALSE(encodeJpegBgrx(pixels.data(), 0, 2, 8));
+    EXPECT_FALSE(encodeJpegBgrx(pixels.data(), 2, 2, 7));
+    EXPECT_FALSE(encodeJpegBgrx(pixels.data(), 70000, 1, 280000));
+    EXPECT_TRUE(encodeJpegBgrx(pixels.data(), 2, 2, 8));
+}
+
+}  // namespace
+}  // namespace chromavo
