@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include "app/about_box.h"
 #include "app/automation.h"
@@ -26,6 +27,32 @@ Application::~Application() {
     m_window.reset();
 }
 
+namespace {
+
+// Gives the program its window icon once the main window has painted itself: a window system takes the
+// icon's pictures (up to 256 pixels) at once, and the start-up need not wait for them.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(programIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void giveIconAfterFirstPaint(QWidget* window) {
+    new IconAfterFirstPaint(window);
+}
+
 bool Application::initInstance(const QStringList& arguments, const QString& programFilePath,
                                const BusConnector& connectToBus) {
     std::string commandLine = arguments.mid(1).join(QLatin1Char(' ')).toStdString();
@@ -40,8 +67,8 @@ bool Application::initInstance(const QStringList& arguments, const QString& prog
             return false;
         }
     }
-    QApplication::setWindowIcon(programIcon());
     m_window = std::make_unique<MainWindow>(m_state, m_prompts);
+    giveIconAfterFirstPaint(m_window.get());
     m_window->setSchemeCheckerRunner([](MainWindow& window) {
         SchemeChecker checker(window.state(), window.prompts(), &window);
         checker.run();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace chromavo {
 
@@ -47,6 +48,9 @@ private:
     std::unique_ptr<AutomationServer> m_automation;
     QString m_commandLine;
 };
+
+// Sets the program's icon for every window once `window` has painted itself for the first time.
+void giveIconAfterFirstPaint(QWidget* window);
 
 // The automation library could not be started.
 extern const QString kAutomationStartFailed;

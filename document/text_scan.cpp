@@ -2,20 +2,15 @@
 
 #include <locale.h>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace chromavo {
-
-bool isCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 namespace {
 
@@ -27,29 +22,69 @@ double outOfRangeNumber(std::string_view token) {
     return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
+// How many of the eight bytes, from the first in memory on, are decimal digits, and their value in
+// `digits` (the bytes are taken little-endian, as they lie in memory).
+int leadingDigits(std::uint64_t bytes, std::uint64_t& digits) {
+    const std::uint64_t values = bytes - 0x3030303030303030u;
+    // A byte that is not a digit has its high bit set after one of the two steps.
+    const std::uint64_t notDigits = ((values + 0x7676767676767676u) | values) & 0x8080808080808080u;
+    const int count = notDigits == 0 ? 8 : std::countr_zero(notDigits) / 8;
+    if (count == 0)
+        return 0;
+    // The digits moved to the high bytes; the low bytes become leading zeros. Then eight digits at once.
+    std::uint64_t v = count == 8 ? values : values << (8 * (8 - count));
+    v = (v * 10) + (v >> 8);
+    v = (((v & 0x000000FF000000FFu) * 0x000F424000000064u) +
+         (((v >> 16) & 0x000000FF000000FFu) * 0x0000271000000001u)) >> 32;
+    digits = v;
+    return count;
+}
+
 // The common written form, digits with an optional decimal point and no exponent, when it has at most 15
 // significant digits: both integer and power of ten are then exact doubles, so one division rounds as strtod
 // does. Gives the length read, or 0 when the text needs the full parser.
-std::size_t plainDecimal(std::string_view text, double& value) {
-    constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+std::size_t plainDecimal(const char* first, const char* last, double& value) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
-    long long digits = 0;
+    const char* p = first;
+    std::uint64_t digits = 0;
     int count = 0;
+    for (; p < last && count < 16; ++p, ++count) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d > 9)
+            break;
+        digits = digits * 10 + d;
+    }
     int decimals = 0;
-    for (; i < text.size() && isDigit(text[i]) && count < 16; ++i, ++count)
-        digits = digits * 10 + (text[i] - '0');
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && isDigit(text[i]) && count < 16; ++i, ++count, ++decimals) {
-            digits = digits * 10 + (text[i] - '0');
+    if (p < last && *p == '.') {
+        ++p;
+        // Written numbers carry seven decimals: eight bytes at a time where the text has them.
+        while (last - p >= 8 && count <= 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, p, sizeof bytes);
+            std::uint64_t part = 0;
+            const int n = leadingDigits(bytes, part);
+            static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+            digits = digits * kScale[n] + part;
+            p += n;
+            count += n;
+            decimals += n;
+            if (n < 8)
+                break;
+        }
+        for (; p < last && count < 16; ++p, ++count, ++decimals) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d > 9)
+                break;
+            digits = digits * 10 + d;
         }
     }
     if (count == 0 || count > 15)
         return 0;
-    if (i < text.size() && (isDigit(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
+    if (p < last && (isDigit(*p) || *p == '.' || *p == 'e' || *p == 'E'))
         return 0;
     value = static_cast<double>(digits) / kPowers[decimals];
-    return i;
+    return static_cast<std::size_t>(p - first);
 }
 
 }  // namespace
@@ -85,8 +120,7 @@ std::optional<double> Scanner::number() {
     const char* const first = m_bytes.data() + p;
     const char* const last = m_bytes.data() + m_bytes.size();
     double value = 0;
-    if (const std::size_t length =
-            plainDecimal(std::string_view(first, static_cast<std::size_t>(last - first)), value)) {
+    if (const std::size_t length = plainDecimal(first, last, value)) {
         m_pos = p + length;
         return negative ? -value : value;
     }

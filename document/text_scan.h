@@ -12,8 +12,12 @@
 namespace chromavo {
 
 // White space as isspace() has it in the C locale: space, tab, LF, VT, FF, CR.
-bool isCSpace(char c);
-bool isDigit(char c);
+constexpr bool isCSpace(char c) {
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+constexpr bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
 
 class Scanner {
 public:

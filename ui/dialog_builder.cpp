@@ -1,6 +1,8 @@
 #include "ui/dialog_builder.h"
 
 #include <QButtonGroup>
+#include <QHash>
+#include <QVariant>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +20,16 @@
 namespace chromavo {
 
 namespace {
+
+constexpr char kIndexProperty[] = "chromavoControlIndex";
+
+// The builder's index of a dialog's controls by id, so that a window finds its hundred controls without
+// searching its children a hundred times.
+class ControlIndex : public QObject {
+public:
+    explicit ControlIndex(QObject* dialog) : QObject(dialog) {}
+    QHash<int, QWidget*> controls;
+};
 
 QString groupName(int firstId) {
     return QStringLiteral("group%1").arg(firstId);
@@ -155,10 +167,14 @@ void buildDialog(QDialog* dialog, const DialogTemplate& t) {
 
     QButtonGroup* radioGroup = nullptr;
     QList<QWidget*> groupBoxes;
+    auto* index = new ControlIndex(dialog);
+    dialog->setProperty(kIndexProperty, QVariant::fromValue<QObject*>(index));
     for (const ControlTemplate& c : t.controls) {
         QWidget* control = makeControl(dialog, c, radioGroup);
-        if (c.id != kNoId)
+        if (c.id != kNoId) {
             control->setObjectName(QString::number(c.id));
+            index->controls.insert(c.id, control);
+        }
         if (c.id == kNoId && c.kind == ControlKind::Icon)
             control->setObjectName(QStringLiteral("icon"));
         QRect rect = units.toPixels(c.x, c.y, c.width, c.height);
@@ -176,6 +192,12 @@ void buildDialog(QDialog* dialog, const DialogTemplate& t) {
     // Group boxes only frame the controls drawn over them.
     for (QWidget* box : groupBoxes)
         box->lower();
+}
+
+QWidget* controlWidget(const QWidget* dialog, int id) {
+    if (const auto* index = dynamic_cast<const ControlIndex*>(dialog->property(kIndexProperty).value<QObject*>()))
+        return index->controls.value(id);
+    return dialog->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
 QButtonGroup* buttonGroupById(const QWidget* dialog, int firstId) {

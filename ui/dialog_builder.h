@@ -42,10 +42,13 @@ void buildDialog(QDialog* dialog, const DialogTemplate& dialogTemplate);
 // windows swallow both, so that neither presses a button nor closes a window.
 bool isEnterOrEscapeFor(const QWidget* window, QObject* watched, QEvent* event);
 
-// The control with the given id, or nullptr.
+// The control with the given id, or nullptr: from the builder's index of the dialog's controls, else by its
+// name.
+QWidget* controlWidget(const QWidget* dialog, int id);
+
 template <class T>
 T* controlById(const QWidget* dialog, int id) {
-    return dialog->findChild<T*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return qobject_cast<T*>(controlWidget(dialog, id));
 }
 
 // The button group of the radios whose first button has the given id, or nullptr.

@@ -1,7 +1,9 @@
-// The program's start-up as `main` runs it, ending as soon as the main window is shown; every question is
-// answered No, as a user who only wants to start would. Timed as a whole process by startup_bench.sh.
+// The program's start-up as `main` runs it, ending right after the main window's first paint; every question
+// is answered No, as a user who only wants to start would. Timed as a whole process by run_all.sh.
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
+#include <cstdlib>
 
 #include "app/application.h"
 #include "editor/main_window.h"
@@ -11,19 +13,21 @@
 
 namespace {
 
-class EndWhenShown : public QObject {
+// Ends the process as the reference does, once the window's first paint is done; a set that did not load all
+// its 100 pages is a failed start.
+class EndAfterFirstPaint : public QObject {
 public:
-    explicit EndWhenShown(chromavo::MainWindow* window) : m_window(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && event->type() == QEvent::Show) {
-            QMetaObject::invokeMethod(
-                m_window, [w = m_window] { w->endByAutomation(); }, Qt::QueuedConnection);
+    explicit EndAfterFirstPaint(const chromavo::AppState& state) : m_state(state) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const int status = m_state.colorSet.pageCount == 100 ? 0 : 2;
+            QTimer::singleShot(0, [status] { std::_Exit(status); });
         }
         return false;
     }
 
 private:
-    chromavo::MainWindow* m_window;
+    const chromavo::AppState& m_state;
 };
 
 }  // namespace
@@ -39,8 +43,8 @@ int main(int argc, char* argv[]) {
                                [] { return QDBusConnection::sessionBus(); })) {
         return 1;
     }
-    EndWhenShown end(chromavo.mainWindow());
+    EndAfterFirstPaint end(state);
     chromavo.mainWindow()->installEventFilter(&end);
-    const int status = chromavo.run();
-    return state.colorSet.pageCount == 100 ? status : 2;
+    chromavo.run();
+    return 3;
 }

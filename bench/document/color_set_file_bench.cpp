@@ -2,6 +2,7 @@
 // shows.
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "colour/conversions.h"
 #include "document/color_set_file.h"
+#include "document/file_io.h"
 
 namespace chromavo {
 namespace {
@@ -74,14 +76,17 @@ bool WriteFile(const std::string& bytes) {
     return std::fclose(f) == 0 && written;
 }
 
+// Plain stdio at its best: the size from the open file, then one read into a string of that size.
 std::string ReadFile() {
     std::string bytes;
     std::FILE* f = std::fopen(FilePath().c_str(), "rb");
     if (!f)
         return bytes;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        bytes.append(buffer, n);
+    struct stat status {};
+    if (fstat(fileno(f), &status) == 0) {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    }
     std::fclose(f);
     return bytes;
 }
@@ -122,10 +127,11 @@ void BM_StdioWriteFile(benchmark::State& state) {
 }
 BENCHMARK(BM_StdioWriteFile);
 
+// What loading a set costs: the bounded reader of every file the program reads, then the parse.
 void BM_ReadFile(benchmark::State& state) {
     WriteFile(Bytes());
     for (auto _ : state) {
-        const ColorSetReadResult read = readColorSetBytes(ReadFile());
+        const ColorSetReadResult read = readColorSetBytes(readFileBounded(FilePath()).bytes);
         if (read.colorSet.pageCount != kMaxPages)
             state.SkipWithError("the file did not read back");
         benchmark::DoNotOptimize(read);

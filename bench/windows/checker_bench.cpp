@@ -3,11 +3,11 @@
 // JPEG encoding and the checked write) and the run's own work over 100 pages with the waits taken out.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
 
-#include <QAbstractButton>
 #include "checker/scheme_checker.h"
 #include "colour/conversions.h"
 #include "ui/app_state.h"
@@ -69,9 +69,10 @@ struct OpenChecker {
     }
 };
 
+// Made once and never destroyed: its window must not outlive the application object at exit.
 OpenChecker& Shared() {
-    static OpenChecker open;
-    return open;
+    static OpenChecker* const open = new OpenChecker;
+    return *open;
 }
 
 void BM_BareRepaint(benchmark::State& s) {

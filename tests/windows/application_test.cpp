@@ -490,8 +490,9 @@ TEST_F(ShellTest, HelpOpensTheDocumentBesideTheProgramAndNothingWhenItIsMissing)
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
+// The icon comes once the window has painted itself, so that the start-up does not wait for its pictures.
 TEST_F(ShellTest, WindowCarriesTheProgramsIcon) {
-    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }, 5000));
     EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
 }
 
