@@ -216,6 +216,11 @@ def main(build):
             table.add("C1", "chromavo-cli %s of a 100-page set beside iconv (whole process)" % name,
                       [a * 1e3 for a, _ in pairs], [b * 1e3 for _, b in pairs], [a / b for a, b in pairs], 2.0)
 
+        check = "%s check %s" % (cli, set_file)
+        pairs = [cpu_times(["%s audit %s" % (cli, set_file), check], base) for _ in range(ROUNDS)]
+        table.add("L1", "chromavo-cli audit of a 100-page set beside check of it (whole process)",
+                  [a * 1e3 for a, _ in pairs], [b * 1e3 for _, b in pairs], [a / b for a, b in pairs], 1.5)
+
         pictures = os.path.join(work, "pictures")
         render = "%s render %s --pages all -o %s" % (cli, set_file, pictures)
         pairs = [cpu_times([render] + cjpeg, base) for _ in range(max(3, ROUNDS // 2))]

@@ -9,12 +9,16 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 
+#include "checker/legibility_panel.h"
 #include "colour/device_color.h"
 #include "document/cp932.h"
 #include "output/report_writer.h"
@@ -64,6 +68,22 @@ const QString kRunCaption = QStringLiteral("実行");
 constexpr int kPlainWait = 3000;
 constexpr int kOutputWait = 100;
 const QString kStopCaption = QStringLiteral("停止");
+const QString kSimulationMenu = QStringLiteral("色覚シミュレーション(&S)");
+const QString kNormalVisionItem = QStringLiteral("通常(&N)");
+const QString kSeverityMenu = QStringLiteral("強さ(&I)");
+const QString kLegibilityItem = QStringLiteral("見やすさ(&V)...");
+const QString kSimulationCaption = QStringLiteral("%1 — %2のシミュレーション（強さ %3）");
+
+struct SimulationName {
+    VisionDeficiency type;
+    QString item;     // in the menu, with its access key
+    QString caption;  // in the window's caption
+};
+const std::array<SimulationName, 3> kSimulationNames{{
+    {VisionDeficiency::Protan, QStringLiteral("&P型（1型）"), QStringLiteral("P型（1型）")},
+    {VisionDeficiency::Deutan, QStringLiteral("&D型（2型）"), QStringLiteral("D型（2型）")},
+    {VisionDeficiency::Tritan, QStringLiteral("&T型（3型）"), QStringLiteral("T型（3型）")},
+}};
 
 // Accepts only what code page 932 holds as itself, at most 254 bytes of it, so that what is shown is saved.
 // Input methods often type look-alikes that Windows maps on its own; they become the characters the file can
@@ -204,6 +224,7 @@ SchemeChecker::SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent)
     m_jpgBox = controlById<QCheckBox>(this, checker::kJpgBox);
     m_dataBox = controlById<QCheckBox>(this, checker::kDataBox);
     m_runButton = controlById<QPushButton>(this, checker::kRunButton);
+    m_caption = windowTitle();
 
     qApp->installEventFilter(this);
     connectHandlers();
@@ -493,7 +514,107 @@ bool SchemeChecker::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (isEnterOrEscapeFor(this, watched, event))
         return true;
+    // Shift+F10 opens the context menu as the menu key does, where the focus is.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QPoint inside = widget->rect().center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, inside, widget->mapToGlobal(inside));
+            QApplication::sendEvent(widget, &menuEvent);
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void SchemeChecker::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_runInProgress)
+        return;
+    QMenu menu(this);
+    QMenu* simulation = menu.addMenu(kSimulationMenu);
+    auto* simulationGroup = new QActionGroup(&menu);
+    auto addSimulation = [&](const QString& item, std::optional<VisionDeficiency> type) {
+        QAction* action = simulation->addAction(item);
+        action->setCheckable(true);
+        action->setChecked(m_simulation == type);
+        simulationGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, type] { setVisionSimulation(type); });
+    };
+    addSimulation(kNormalVisionItem, std::nullopt);
+    for (const SimulationName& name : kSimulationNames)
+        addSimulation(name.item, name.type);
+
+    QMenu* severity = menu.addMenu(kSeverityMenu);
+    auto* severityGroup = new QActionGroup(&menu);
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        // The tenth's digit is the access key: 7 for 0.7, 0 for 1.0.
+        QString item = QString::fromStdString(formatSeverity(tenths));
+        item.insert(item.size() - 1, u'&');
+        QAction* action = severity->addAction(item);
+        action->setCheckable(true);
+        action->setChecked(tenths == m_severityTenths);
+        severityGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, tenths] { setSimulationSeverity(tenths); });
+    }
+    menu.addSeparator();
+    connect(menu.addAction(kLegibilityItem), &QAction::triggered, this, [this] { showLegibilityPanel(); });
+    menu.exec(event->globalPos());
+}
+
+void SchemeChecker::setVisionSimulation(std::optional<VisionDeficiency> simulation) {
+    m_simulation = simulation;
+    showSimulation();
+}
+
+void SchemeChecker::setSimulationSeverity(int tenths) {
+    m_severityTenths = std::clamp(tenths, 0, 10);
+    showSimulation();
+}
+
+void SchemeChecker::showSimulation() {
+    QString caption = m_caption;
+    for (const SimulationName& name : kSimulationNames) {
+        if (m_simulation == name.type) {
+            caption = kSimulationCaption.arg(m_caption, name.caption,
+                                             QString::fromStdString(formatSeverity(m_severityTenths)));
+        }
+    }
+    setWindowTitle(caption);
+    paintChecker();
+}
+
+DeviceColor SchemeChecker::seen(DeviceColor color) const {
+    if (!m_simulation)
+        return color;
+    return packDeviceColor(
+        simulateVision({deviceRed(color), deviceGreen(color), deviceBlue(color)}, *m_simulation, m_severityTenths));
+}
+
+LegibilityPanel* SchemeChecker::showLegibilityPanel() {
+    if (!m_legibilityPanel) {
+        m_legibilityPanel = new LegibilityPanel(this);
+        m_legibilityPanel->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    updateLegibilityPanel();
+    m_legibilityPanel->show();
+    m_legibilityPanel->raise();
+    return m_legibilityPanel;
+}
+
+void SchemeChecker::updateLegibilityPanel() {
+    if (!m_legibilityPanel)
+        return;
+    const ColorSet& set = m_state.colorSet;
+    m_legibilityPanel->showPage(set.currentPage + 1, shownColours(m_work), m_severityTenths, m_simulation);
+}
+
+// Leaving the window closes its panel; the simulation is not kept.
+void SchemeChecker::done(int result) {
+    if (m_legibilityPanel)
+        m_legibilityPanel->close();
+    QDialog::done(result);
 }
 
 void SchemeChecker::paintChecker() {
@@ -511,7 +632,7 @@ void SchemeChecker::updateControls() {
         showTexts(true, true);
     }
     for (std::size_t i = 0; i < kSetColorCount; ++i) {
-        m_setSwatches[i]->setColor(truncatedDeviceColor(set.setColors[i]));
+        m_setSwatches[i]->setColor(seen(truncatedDeviceColor(set.setColors[i])));
         m_hueLabels[i]->setText(QString::fromStdString(formatHueLabel(set.setColorHue[i])));
     }
     if (set.pageCount == 0) {
@@ -525,8 +646,9 @@ void SchemeChecker::updateControls() {
     for (std::size_t p = 0; p < kSlotCount; ++p) {
         const int number = m_work.shownColors[p];
         m_combos[p]->setCurrentIndex(number);
-        m_previews[p]->setColor(number >= 1 ? truncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0});
+        m_previews[p]->setColor(seen(number >= 1 ? truncatedDeviceColor(m_work.adjustedRgb[p]) : DeviceColor{0}));
     }
+    updateLegibilityPanel();
 }
 
 void SchemeChecker::applyView(const PageView& view) {

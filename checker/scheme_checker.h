@@ -4,8 +4,11 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "colour/accessibility.h"
+#include "colour/device_color.h"
 #include "output/jpeg_writer.h"
 #include "scheme/page_computation.h"
 
@@ -22,6 +25,7 @@ namespace chromavo {
 
 struct AppState;
 class CaptureSlider;
+class LegibilityPanel;
 class Prompts;
 class Swatch;
 
@@ -62,6 +66,16 @@ public:
         m_waitObserver = std::move(observer);
     }
 
+    // 色覚シミュレーション: every swatch and preview painted as seen with the deficiency, the caption naming
+    // it; nothing for normal vision. Labels, pictures' names and the report keep the real values.
+    void setVisionSimulation(std::optional<VisionDeficiency> simulation);
+    std::optional<VisionDeficiency> visionSimulation() const { return m_simulation; }
+    // 強さ, in tenths (the menu offers 1 to 10; 0 is normal vision); the simulation and the 見やすさ panel use it.
+    void setSimulationSeverity(int tenths);
+    int simulationSeverity() const { return m_severityTenths; }
+    // 見やすさ: opens the panel beside the window, or raises it.
+    LegibilityPanel* showLegibilityPanel();
+
     CoordMode coordMode() const { return m_coordMode; }
     // The position chosen for fine adjustment, or kNoSlot.
     int adjustedSlot() const { return m_adjustedSlot; }
@@ -69,7 +83,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void reject() override;
+    void done(int result) override;
 
 private:
     // One of the four text fields and the colour-set bytes it last showed.
@@ -112,6 +128,10 @@ private:
     void invalidate();
     void enableAdjustControls(bool enable);
     void applyView(const PageView& view);
+    // A colour as the window paints it: as seen with the chosen simulation.
+    DeviceColor seen(DeviceColor color) const;
+    void showSimulation();
+    void updateLegibilityPanel();
 
     AppState& m_state;
     Prompts& m_prompts;
@@ -141,6 +161,11 @@ private:
     QCheckBox* m_jpgBox = nullptr;
     QCheckBox* m_dataBox = nullptr;
     QPushButton* m_runButton = nullptr;
+
+    std::optional<VisionDeficiency> m_simulation;
+    int m_severityTenths = 10;
+    LegibilityPanel* m_legibilityPanel = nullptr;
+    QString m_caption;
 
     std::function<void(int)> m_waitObserver;
     bool m_stopRequested = false;

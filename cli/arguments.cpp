@@ -8,24 +8,34 @@ namespace {
 
 constexpr OptionSpec kRawOption[] = {{"--raw", false}};
 constexpr OptionSpec kReportOptions[] = {{"--notation", true}, {"--from-page", true}, {"-o", true}};
-constexpr OptionSpec kRenderOptions[] = {
-    {"--notation", true}, {"--page", true}, {"--pages", true}, {"-o", true}};
+constexpr OptionSpec kRenderOptions[] = {{"--notation", true}, {"--page", true},     {"--pages", true},
+                                         {"--simulate", true}, {"--severity", true}, {"-o", true}};
+constexpr OptionSpec kCompareOptions[] = {{"--severity", true}};
+constexpr OptionSpec kSimulateOptions[] = {{"--type", true}, {"--severity", true}};
+constexpr OptionSpec kAuditOptions[] = {{"--severity", true}, {"--format", true}, {"-o", true}};
 constexpr OptionSpec kExportOptions[] = {{"--format", true}, {"-o", true}};
 constexpr OptionSpec kImportOptions[] = {{"--format", true}, {"-o", true}};
 
-constexpr std::array<CommandSpec, 6> kCommands{{
+constexpr std::array<CommandSpec, 9> kCommands{{
     {Command::Convert, "convert", "chromavo-cli convert rgb|hsb|yuv|lab X Y Z [--raw]", kRawOption},
     {Command::Report, "report", "chromavo-cli report FILE [--notation hsb|rgb|web] [--from-page N] [-o OUT]",
      kReportOptions},
     {Command::Render, "render",
-     "chromavo-cli render FILE [--page N] [--notation hsb|rgb|web] -o OUT.jpg|OUT.png\n"
-     "       chromavo-cli render FILE --pages all|A-B [--notation hsb|rgb|web] -o FOLDER",
+     "chromavo-cli render FILE [--page N] [--notation hsb|rgb|web] [--simulate protan|deutan|tritan]\n"
+     "                    [--severity S] -o OUT.jpg|OUT.png\n"
+     "       chromavo-cli render FILE --pages all|A-B [--notation hsb|rgb|web]\n"
+     "                    [--simulate protan|deutan|tritan] [--severity S] -o FOLDER",
      kRenderOptions},
     {Command::PaletteExport, "palette export",
      "chromavo-cli palette export FILE --format gpl|css|hex|ase [-o OUT]", kExportOptions},
     {Command::PaletteImport, "palette import", "chromavo-cli palette import PALETTE -o SET.txt",
      kImportOptions},
     {Command::Check, "check", "chromavo-cli check FILE", {}},
+    {Command::Compare, "compare", "chromavo-cli compare COLOUR COLOUR [--severity S]", kCompareOptions},
+    {Command::Simulate, "simulate",
+     "chromavo-cli simulate --type protan|deutan|tritan [--severity S] COLOUR...", kSimulateOptions},
+    {Command::Audit, "audit", "chromavo-cli audit FILE [--severity S] [--format text|csv|json] [-o OUT]",
+     kAuditOptions},
 }};
 
 // A negative number is an operand (a Lab channel), not an option.

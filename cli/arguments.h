@@ -19,6 +19,9 @@ enum class Command {
     PaletteExport,
     PaletteImport,
     Check,
+    Compare,
+    Simulate,
+    Audit,
 };
 
 // One option of a command: "--notation hsb" takes a value, "--raw" does not.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/io.h"
+#include "cli/legibility_commands.h"
 #include "colour/complements.h"
 #include "colour/conversions.h"
 #include "colour/main_color.h"
@@ -48,7 +49,8 @@ report    The scheme checker's report of 実行 with データ: from page N (def
           to OUT or stdout.
 render    The scheme checker on page N (default 1) as 画面保存 saves it: a JPEG (.jpg, .jpeg) or a lossless
           PNG (.png) of the window. With --pages (all, or A-B) every page of the range as 配色_N.jpg in
-          FOLDER, as 実行 with JPG出力 writes them.
+          FOLDER, as 実行 with JPG出力 writes them. With --simulate the swatches are painted as seen with
+          that colour-vision deficiency, at --severity S (0.0 to 1.0 in steps of 0.1; default 1.0).
 palette export
           The ten set colours as a GIMP palette, CSS custom properties (--chromavo-1 .. with their hex and
           OKLCH forms), one #RRGGBB a line (UTF-8) or an Adobe swatch exchange file (.ase); to OUT or stdout.
@@ -58,9 +60,20 @@ palette import
           colours (the rest white), the palette's name as the set title, no pages.
 check     What the program reads from a colour-set file: texts (as UTF-8, control characters as \xNN),
           colours, pages, and every value that was clamped, cut or ignored.
+compare   The WCAG 2.2 contrast ratio (cut to two decimals) and the CIEDE2000 difference (four decimals) of
+          two colours, in normal vision and as simulated for protan, deutan and tritan viewers (Machado,
+          Oliveira and Fernandes 2009, at --severity S).
+simulate  Each colour as a protan, deutan or tritan viewer sees it, one #RRGGBB a line.
+audit     Every page's pair and the trio's three pairs as the scheme checker shows them, with both measures
+          in every view and the marks low-contrast (contrast below 3:1 in normal vision) and hard-to-tell
+          (deltaE00 below 10 as simulated), as text, CSV or JSON. Marks do not change the exit status.
+
+A COLOUR is #RRGGBB, rgb(R G B) or rgb(R, G, B) with 0..255, or lab(L a b) as CSS defines it (D50); quote
+it when it holds blanks. For a lab() colour outside sRGB the simulations see it clipped into sRGB.
 
 -o - writes to standard output. File names are taken as they are, in any encoding.
-Exit status: 0 done; 1 a file that cannot be read or written, or is not what it should be; 2 wrong usage.
+Exit status: 0 done; 1 a file that cannot be read or written, or is not what it should be; 2 wrong usage
+or a colour that cannot be read.
 No display is needed: render runs the checker on Qt's offscreen platform.
 )";
 
@@ -361,6 +374,12 @@ std::optional<int> checkRenderArguments(const ParsedCommand& parsed, const std::
         return usageError("--notation is hsb, rgb or web", usage);
     if (const std::optional<std::string> page = parsed.value("--page"); page && !parsePageNumber(*page))
         return usageError("--page is a page number 1..100", usage);
+    if (const std::optional<std::string> type = parsed.value("--simulate"); type && !parseDeficiency(*type))
+        return usageError("--simulate is protan, deutan or tritan", usage);
+    if (!severityOf(parsed))
+        return usageError("--severity is 0.0 to 1.0 in steps of 0.1", usage);
+    if (parsed.has("--severity") && !parsed.has("--simulate"))
+        return usageError("--severity goes with --simulate", usage);
     const std::optional<std::string> out = parsed.value("-o");
     if (parsed.has("--pages")) {
         if (parsed.has("--page"))
@@ -425,6 +444,12 @@ int runCli(int argc, char** argv) {
             return paletteImport(parsed);
         case Command::Check:
             return check(parsed);
+        case Command::Compare:
+            return compare(parsed);
+        case Command::Simulate:
+            return simulate(parsed);
+        case Command::Audit:
+            return audit(parsed);
     }
     return kExitUsage;
 }

@@ -18,6 +18,7 @@
 #include "checker/scheme_checker.h"
 #include "cli/commands.h"
 #include "cli/io.h"
+#include "cli/legibility_commands.h"
 #include "output/jpeg_writer.h"
 #include "resources/control_ids.h"
 #include "ui/app_state.h"
@@ -125,6 +126,10 @@ int render(const ParsedCommand& parsed) {
     checker.show();
     QApplication::setActiveWindow(&checker);
     controlById<QAbstractButton>(&checker, notationButton(*notationOf(parsed)))->click();
+    if (const std::optional<std::string> simulation = parsed.value("--simulate")) {
+        checker.setSimulationSeverity(*severityOf(parsed));
+        checker.setVisionSimulation(parseDeficiency(*simulation));
+    }
 
     if (!pages) {
         checker.updateControls();

@@ -139,15 +139,20 @@ double linearToSrgb(double linear) {
     return 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
 }
 
+double luminanceOfLinear(const std::array<double, 3>& linear) {
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+}
+
 double relativeLuminance(const IntTriple& rgb) {
-    const Vector3 lin = decode8(rgb);
-    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
+    return luminanceOfLinear(decode8(rgb));
+}
+
+double contrastOfLuminances(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 double contrastRatio(const IntTriple& a, const IntTriple& b) {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastOfLuminances(relativeLuminance(a), relativeLuminance(b));
 }
 
 ColorTriple srgbToCssLab(const IntTriple& rgb) {

@@ -10,12 +10,14 @@ namespace chromavo {
 double srgbToLinear(double encoded);
 double linearToSrgb(double linear);
 
-// WCAG 2.2 relative luminance of an 8-bit sRGB colour (0 for black, 1 for white).
+// WCAG 2.2 relative luminance of an 8-bit sRGB colour (0 for black, 1 for white), and of linear sRGB.
 double relativeLuminance(const IntTriple& rgb);
+double luminanceOfLinear(const std::array<double, 3>& linear);
 
 // WCAG 2.2 contrast ratio, lighter over darker, from 1 (same luminance) to 21 (black and white); the order of
 // the two colours does not matter.
 double contrastRatio(const IntTriple& a, const IntTriple& b);
+double contrastOfLuminances(double a, double b);
 
 // CIELAB as CSS lab() defines it: sRGB under D65, Bradford-adapted to the D50 white. x = L, y = a, z = b.
 ColorTriple srgbToCssLab(const IntTriple& rgb);

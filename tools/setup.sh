@@ -15,6 +15,7 @@ packages=(
   libjpeg62-turbo-dev
   dbus
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils
 )
 
 missing=()

@@ -142,5 +142,29 @@ TEST_F(Render, OtherPictureKindsAreWrongUsage) {
     EXPECT_TRUE(FileBytes(out).isEmpty());
 }
 
+// Page 1's S3R, cyan, as a protan viewer sees it and as a deutan viewer at half severity (the colours from
+// tests/colour/data/accessibility_model.py).
+TEST_F(Render, SimulationPaintsTheSwatchesAsSeen) {
+    const QString out = folder.filePath("protan.png");
+    CliRun run = RunCli({"render", kSet, "--simulate", "protan", "-o", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QImage picture;
+    ASSERT_TRUE(picture.load(out, "PNG"));
+    EXPECT_EQ(picture.pixelColor(centreOf(ids::checker::kPreviews[S3R])), QColor(237, 242, 255));
+
+    const QString half = folder.filePath("deutan.png");
+    run = RunCli({"render", kSet, "--simulate", "deutan", "--severity", "0.5", "-o", half});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_TRUE(picture.load(half, "PNG"));
+    EXPECT_EQ(picture.pixelColor(centreOf(ids::checker::kPreviews[S3R])), QColor(179, 233, 255));
+
+    run = RunCli({"render", kSet, "--severity", "0.5", "-o", half});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.firstErrorLine(), "chromavo-cli: --severity goes with --simulate");
+    run = RunCli({"render", kSet, "--simulate", "red", "-o", half});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.firstErrorLine(), "chromavo-cli: --simulate is protan, deutan or tritan");
+}
+
 }  // namespace
 }  // namespace chromavo

@@ -103,7 +103,8 @@ void ChooseComboItem(QComboBox* combo, int index) {
 
 namespace chromavo::testing {
 
-ModalHelper::ModalHelper(Action action, int expected) : m_action(std::move(action)), m_expected(expected) {
+ModalHelper::ModalHelper(Action action, int expected, QWidget* (*find)())
+    : m_action(std::move(action)), m_expected(expected), m_find(find) {
     m_timer.setInterval(0);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
     m_timer.start();
@@ -117,7 +118,7 @@ ModalHelper::~ModalHelper() {
 void ModalHelper::poll() {
     if (m_busy)
         return;
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = m_find();
     if (!modal || modal == m_last || !modal->isVisible())
         return;
     m_busy = true;

@@ -58,6 +58,7 @@ private:
 
 }  // namespace chromavo::testing
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -66,12 +67,13 @@ namespace chromavo::testing {
 
 // Answers real modal windows the way Okular's CloseDialogHelper does: a zero-delay timer looks for the active
 // modal window again and again, hands each new one to `action` once, and the destructor fails the test when
-// fewer than `expected` windows came. `action` answers whether the window was the one it waits for.
+// fewer than `expected` windows came. `action` answers whether the window was the one it waits for. With
+// `find` set to QApplication::activePopupWidget it answers open menus instead, a submenu being a new one.
 class ModalHelper {
 public:
     using Action = std::function<bool(QWidget*)>;
 
-    explicit ModalHelper(Action action, int expected = 1);
+    explicit ModalHelper(Action action, int expected = 1, QWidget* (*find)() = &QApplication::activeModalWidget);
     ~ModalHelper();
     ModalHelper(const ModalHelper&) = delete;
     ModalHelper& operator=(const ModalHelper&) = delete;
@@ -83,6 +85,7 @@ private:
 
     Action m_action;
     int m_expected;
+    QWidget* (*m_find)();
     int m_handled = 0;
     bool m_busy = false;
     QPointer<QWidget> m_last;

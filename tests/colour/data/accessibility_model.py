@@ -180,6 +180,134 @@ def simulate(rgb8, m):
     return tuple(out)
 
 
+# --- CIEDE2000, written from Sharma, Wu and Dalal (2005), equations 2 to 22 ---------------------------------
+def ciede2000(lab1, lab2):
+    L1, a1, b1 = lab1
+    L2, a2, b2 = lab2
+    c_bar = (math.sqrt(a1 * a1 + b1 * b1) + math.sqrt(a2 * a2 + b2 * b2)) / 2
+    g = 0.5 * (1 - math.sqrt(c_bar ** 7 / (c_bar ** 7 + 25 ** 7)))
+    a1p, a2p = (1 + g) * a1, (1 + g) * a2
+    c1p, c2p = math.sqrt(a1p * a1p + b1 * b1), math.sqrt(a2p * a2p + b2 * b2)
+
+    def hue(b, a):
+        if a == 0 and b == 0:
+            return 0.0
+        return math.degrees(math.atan2(b, a)) % 360
+
+    h1p, h2p = hue(b1, a1p), hue(b2, a2p)
+    dLp = L2 - L1
+    dCp = c2p - c1p
+    if c1p * c2p == 0:
+        dhp = 0.0
+    elif abs(h2p - h1p) <= 180:
+        dhp = h2p - h1p
+    elif h2p - h1p > 180:
+        dhp = h2p - h1p - 360
+    else:
+        dhp = h2p - h1p + 360
+    dHp = 2 * math.sqrt(c1p * c2p) * math.sin(math.radians(dhp / 2))
+    Lbp = (L1 + L2) / 2
+    Cbp = (c1p + c2p) / 2
+    if c1p * c2p == 0:
+        hbp = h1p + h2p
+    elif abs(h1p - h2p) <= 180:
+        hbp = (h1p + h2p) / 2
+    elif h1p + h2p < 360:
+        hbp = (h1p + h2p + 360) / 2
+    else:
+        hbp = (h1p + h2p - 360) / 2
+    t = (1 - 0.17 * math.cos(math.radians(hbp - 30)) + 0.24 * math.cos(math.radians(2 * hbp))
+         + 0.32 * math.cos(math.radians(3 * hbp + 6)) - 0.20 * math.cos(math.radians(4 * hbp - 63)))
+    d_theta = 30 * math.exp(-((hbp - 275) / 25) ** 2)
+    rc = 2 * math.sqrt(Cbp ** 7 / (Cbp ** 7 + 25 ** 7))
+    sl = 1 + 0.015 * (Lbp - 50) ** 2 / math.sqrt(20 + (Lbp - 50) ** 2)
+    sc = 1 + 0.045 * Cbp
+    sh = 1 + 0.015 * Cbp * t
+    rt = -math.sin(math.radians(2 * d_theta)) * rc
+    return math.sqrt((dLp / sl) ** 2 + (dCp / sc) ** 2 + (dHp / sh) ** 2 + rt * (dCp / sc) * (dHp / sh))
+
+
+# --- the legibility of a pair, as the program reports it ---------------------------------------------------------
+def cut_two(v):
+    """Two decimals cut toward zero, from the exact value (Fraction), so the model does no float rounding."""
+    q = F(v)
+    n = math.floor(q * 100)
+    return "%d.%02d" % (n // 100, n % 100)
+
+
+def four_half_away(v):
+    q = F(v) * 10000
+    n = math.floor(q)
+    if q - n >= F(1, 2):
+        n += 1
+    return "%d.%04d" % (n // 10000, n % 10000)
+
+
+def pair_lines(p, q, tenths=10):
+    """The five lines of chromavo-cli compare for two 8-bit colours."""
+    lines = ["contrast  %s:1" % cut_two(contrast(p, q)),
+             "deltaE00  %s" % four_half_away(ciede2000(css_lab(p), css_lab(q)))]
+    for kind in ("protan", "deutan", "tritan"):
+        sp, sq = simulate(p, matrix(kind, tenths)), simulate(q, matrix(kind, tenths))
+        lines.append("%-9s contrast %s:1  deltaE00 %s" % (
+            kind, cut_two(contrast(sp, sq)), four_half_away(ciede2000(css_lab(sp), css_lab(sq)))))
+    return lines
+
+
+def pair_cells(p, q, tenths=10):
+    """A row of the 見やすさ panel: contrast and deltaE00 in normal vision, then under P, D and T, and the marks."""
+    views = [(contrast(p, q), ciede2000(css_lab(p), css_lab(q)))]
+    for kind in ("protan", "deutan", "tritan"):
+        sp, sq = simulate(p, matrix(kind, tenths)), simulate(q, matrix(kind, tenths))
+        views.append((contrast(sp, sq), ciede2000(css_lab(sp), css_lab(sq))))
+    cells = []
+    for c, e in views:
+        cells += [cut_two(c) + ":1", four_half_away(e)]
+    marks = []
+    if views[0][0] < 3:
+        marks.append("コントラスト不足")
+    if min(e for _, e in views[1:]) < 10:
+        marks.append("見分けにくい")
+    return cells + ["・".join(marks)]
+
+
+# Two pages whose pairs sit just on either side of each threshold: page 1 contrast 3.009 and 2.997, page 2 a
+# simulated deltaE00 of 9.9994 and 10.0004 (found by a search over colours that the checker shows unchanged).
+THRESHOLD_PAGES = [
+    [(200, 226, 161), (37, 123, 219), (122, 122, 48), (7, 54, 27), (255, 255, 255)],
+    [(139, 194, 172), (114, 157, 166), (180, 144, 108), (192, 108, 124), (0, 0, 0)],
+]
+
+
+def threshold_rows():
+    for page in THRESHOLD_PAGES:
+        for a, b in ((0, 1), (2, 3), (3, 4), (2, 4)):
+            print("{" + ", ".join('"%s"' % t for t in pair_cells(page[a], page[b])) + "},")
+
+
+def measured(colour):
+    """(8-bit sRGB, Lab, luminance) of ("rgb", (r, g, b)) or ("lab", (L, a, b))."""
+    kind, v = colour
+    if kind == "rgb":
+        return v, css_lab(v), luminance(v)
+    lin = css_lab_to_linear(v)
+    y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    return css_lab_to_8bit(v), tuple(v), min(1.0, max(0.0, y))
+
+
+def compare_lines(a, b, tenths=10):
+    """chromavo-cli compare's five lines; for a Lab colour the simulations see its clipped 8-bit sRGB."""
+    (pa, la, ya), (pb, lb, yb) = measured(a), measured(b)
+    hi, lo = max(ya, yb), min(ya, yb)
+    lines = ["contrast  %s:1" % cut_two((hi + 0.05) / (lo + 0.05)),
+             "deltaE00  %s" % four_half_away(ciede2000(la, lb))]
+    for kind in ("protan", "deutan", "tritan"):
+        sp, sq = simulate(pa, matrix(kind, tenths)), simulate(pb, matrix(kind, tenths))
+        lines.append("%-9s contrast %s:1  deltaE00 %s" % (
+            kind, cut_two(contrast(sp, sq)), four_half_away(ciede2000(css_lab(sp), css_lab(sq)))))
+    return "".join(line + "\n" for line in lines)
+
+
 def main():
     print("# the transfer curve")
     for c in [0.0, 0.04045, 0.0405, 0.5, 128 / 255, 1.0]:
