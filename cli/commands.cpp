@@ -15,6 +15,7 @@
 #include "colour/complements.h"
 #include "colour/conversions.h"
 #include "colour/main_color.h"
+#include "colour/oklab.h"
 #include "document/color_set_file.h"
 #include "document/cp932.h"
 #include "document/palette.h"
@@ -44,6 +45,8 @@ convert   Sets the main colour from one model as the main window's sliders do an
             Web              #8EAEEC
             Complement       236 204 142  (R, G, B)
             Dark complement  118 102  71  (R, G, B)
+            OKLab            0.7507 -0.0115 -0.0960  (L, a, b: Ottosson's OKLab)
+            OKLCH            0.7507  0.0967  263.17  (L, C, hue in degrees; "none" without chroma)
 report    The scheme checker's report of 実行 with データ: from page N (default 1) to the last page, in HSB
           (default), RGB or web notation, byte for byte as the program writes it (code page 932, CR LF),
           to OUT or stdout.
@@ -150,6 +153,15 @@ std::string modelLine(std::string_view label, const IntTriple& rounded, const Co
     return head + formatTriple(exact, formatDouble17) + "\n";
 }
 
+// "OKLab            0.7234  0.0123 -0.0934": the label, then three figures right-aligned in 6, 7 and 7.
+std::string oklabLine(std::string_view label, const std::string& first, const std::string& second,
+                      const std::string& third) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%-17.*s%6s %7s %7s\n", static_cast<int>(label.size()), label.data(),
+                  first.c_str(), second.c_str(), third.c_str());
+    return line;
+}
+
 int convert(const ParsedCommand& parsed) {
     const std::string usage(parsed.entry->usage);
     if (parsed.operands.size() != 4)
@@ -191,6 +203,10 @@ int convert(const ParsedCommand& parsed) {
     print("Web              " + FormatWebCode(color.rgb) + "\n");
     print(modelLine("Complement", color.complementInt, color.complement));
     print(modelLine("Dark complement", color.darkComplementInt, color.darkComplement));
+    const ColorTriple oklab = srgbToOklab(color.rgb);
+    const ColorTriple oklch = oklabToOklch(oklab);
+    print(oklabLine("OKLab", formatRounded(oklab.x, 4), formatRounded(oklab.y, 4), formatRounded(oklab.z, 4)));
+    print(oklabLine("OKLCH", formatRounded(oklch.x, 4), formatRounded(oklch.y, 4), formatOklchHue(oklch)));
     return kExitOk;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "colour/accessibility.h"
 
@@ -71,6 +72,34 @@ ColorTriple oklchToOklab(const ColorTriple& lch) {
 IntTriple oklchToSrgb8(const ColorTriple& lch) {
     const std::array<double, 3> lin = oklabToLinearSrgb(oklchToOklab(lch));
     return {encode8(lin[0]), encode8(lin[1]), encode8(lin[2])};
+}
+
+std::string fixedDecimals(long long scaled, int places) {
+    long long unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 10;
+    const bool negative = scaled < 0;
+    const long long magnitude = negative ? -scaled : scaled;
+    std::string fraction = std::to_string(magnitude % unit);
+    fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
+    std::string text = negative ? "-" : "";
+    return text.append(std::to_string(magnitude / unit)).append(".").append(fraction);
+}
+
+std::string formatRounded(double value, int places) {
+    double scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    return fixedDecimals(RoundHalfAway(value * scale), places);
+}
+
+std::string formatOklchHue(const ColorTriple& lch) {
+    if (lch.y < kOklchNoHueBelow)
+        return "none";
+    long long hundredths = RoundHalfAway(lch.z * 100) % 36000;
+    if (hundredths < 0)
+        hundredths += 36000;
+    return fixedDecimals(hundredths, 2);
 }
 
 }  // namespace chromavo

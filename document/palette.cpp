@@ -23,8 +23,6 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kGplHeader = "GIMP Palette";
 // The custom property Chromavo's CSS export writes after each web code, the same colour as oklch().
 constexpr std::string_view kOklchSuffix = "-oklch";
-// Below this chroma a colour is a grey and has no hue worth writing.
-constexpr double kGreyChroma = 0.00005;
 
 bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -612,31 +610,11 @@ void readCss(std::string_view bytes, PaletteImport& result) {
     reader.finish();
 }
 
-// A whole number of hundredths, ten-thousandths, ... as decimals: 7234 with two places is "72.34".
-std::string fixedDecimals(long long scaled, int places) {
-    long long unit = 1;
-    for (int i = 0; i < places; ++i)
-        unit *= 10;
-    const bool negative = scaled < 0;
-    const long long magnitude = negative ? -scaled : scaled;
-    std::string fraction = std::to_string(magnitude % unit);
-    fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
-    return (negative ? "-" : "") + std::to_string(magnitude / unit) + "." + fraction;
-}
-
-// "oklch(L% C H)" of the rounded channels, each figure rounded half away from zero.
+// "oklch(L% C H)" of the rounded channels.
 std::string oklchText(const ColorTriple& color) {
     const ColorTriple lch = oklabToOklch(srgbToOklab(fromInts(roundTriple(color))));
-    const std::string lightness = fixedDecimals(RoundHalfAway(lch.x * 10000), 2);
-    const std::string chroma = fixedDecimals(RoundHalfAway(lch.y * 10000), 4);
-    std::string hue = "none";
-    if (lch.y >= kGreyChroma) {
-        long long hundredths = RoundHalfAway(lch.z * 100) % 36000;
-        if (hundredths < 0)
-            hundredths += 36000;
-        hue = fixedDecimals(hundredths, 2);
-    }
-    return "oklch(" + lightness + "% " + chroma + " " + hue + ")";
+    return "oklch(" + fixedDecimals(RoundHalfAway(lch.x * 10000), 2) + "% " + formatRounded(lch.y, 4) + " " +
+           formatOklchHue(lch) + ")";
 }
 
 bool hasGplHeader(std::string_view bytes) {

@@ -23,6 +23,7 @@
 #include "ui/file_access.h"
 #include "ui/messages.h"
 #include "ui/prompts.h"
+#include "ui/screen_picker.h"
 #include "ui/swatch.h"
 
 namespace chromavo {
@@ -34,6 +35,8 @@ namespace main = ids::main;
 const QString kAboutItem = QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)...");
 const QString kExportPaletteItem = QStringLiteral("パレットを書き出す(&E)...");
 const QString kImportPaletteItem = QStringLiteral("パレットを読み込む(&I)...");
+const QString kPickFromScreenItem = QStringLiteral("画面から色を取得(&P)...");
+const QString kCannotPickFromScreen = QStringLiteral("この環境では画面から色を取得できません。");
 const QString kPaletteFilter = QStringLiteral(
     "GIMPパレット(*.gpl);;CSSファイル(*.css);;カラーコード一覧(*.hex *.txt);;Adobe "
     "スウォッチ交換ファイル(*.ase)");
@@ -270,7 +273,28 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     connect(menu.addAction(kExportPaletteItem), &QAction::triggered, this, [this] { exportPalette(); });
     connect(menu.addAction(kImportPaletteItem), &QAction::triggered, this, [this] { importPalette(); });
+    connect(menu.addAction(kPickFromScreenItem), &QAction::triggered, this, [this] { pickFromScreen(); });
     menu.exec(event->globalPos());
+}
+
+void MainWindow::pickFromScreen() {
+    if (!m_screenPicker) {
+        m_screenPicker = new ScreenPicker(this);
+        connect(m_screenPicker, &ScreenPicker::finished, this, [this](ScreenPicker::Result result, QColor colour) {
+            if (result == ScreenPicker::Result::Picked) {
+                applyPickedColour({colour.red(), colour.green(), colour.blue()});
+            } else if (result == ScreenPicker::Result::Unavailable) {
+                m_prompts.tell(this, kCannotPickFromScreen);
+            }
+        });
+    }
+    m_screenPicker->start();
+}
+
+// As a typed web code: the 8-bit colour becomes the main colour, and the web code is written anew.
+void MainWindow::applyPickedColour(const IntTriple& rgb) {
+    m_state.mainColor.rgb = {static_cast<double>(rgb[0]), static_cast<double>(rgb[1]), static_cast<double>(rgb[2])};
+    UpdateMainColor(true);
 }
 
 void MainWindow::exportPalette() {

@@ -17,6 +17,7 @@ namespace chromavo {
 struct AppState;
 class CaptureSlider;
 class Prompts;
+class ScreenPicker;
 class Swatch;
 
 // The slider and the value label of each channel, in the order of kMainChannels.
@@ -90,6 +91,10 @@ public:
     // The set colours to and from palette files of other programs (GIMP, Inkscape, Krita; CSS; web codes).
     void exportPalette();
     void importPalette();
+    // 画面から色を取得: a colour from the screen becomes the main colour; nothing changes when it is
+    // cancelled, and a message says when the desktop offers no way to pick.
+    void pickFromScreen();
+    void applyPickedColour(const IntTriple& rgb);
 
 Q_SIGNALS:
     // The window has ended for good (not only hidden).
@@ -127,6 +132,7 @@ private:
     // Changes of the web-code field caused by binding it at start are not acted on.
     bool m_binding = true;
     QObject* m_autoProxy = nullptr;
+    ScreenPicker* m_screenPicker = nullptr;
     bool m_ended = false;
 };
 

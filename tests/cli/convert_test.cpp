@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               71   4 -34  (71.420276236013436, 4.090584457805746, -34.029380840643931)\n"
             "Web              #8EAEEC\n"
             "Complement       236 204 142  (236, 204, 142)\n"
-            "Dark complement  118 102  71  (118, 102, 71)\n",
+            "Dark complement  118 102  71  (118, 102, 71)\n"
+            "OKLab            0.7507 -0.0115 -0.0960\n"
+            "OKLCH            0.7507  0.0967  263.17\n",
             ""},
         // HSB (142.29, 173.91, 237.15) settles on the whole numbers of #8EAEED.
         ConvertCase{
@@ -60,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               71   4 -34  (71.45899815046873, 4.3530247355827996, -34.498568986725189)\n"
             "Web              #8EAEED\n"
             "Complement       237 205 142  (237, 205, 142)\n"
-            "Dark complement  119 103  71  (118.5, 102.5, 71)\n",
+            "Dark complement  119 103  71  (118.5, 102.5, 71)\n"
+            "OKLab            0.7511 -0.0112 -0.0974\n"
+            "OKLCH            0.7511  0.0981  263.44\n",
             ""},
         ConvertCase{
             "HsbRawKeepsTheFractions",
@@ -72,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               71   5 -35  (71.458897954722161, 4.5192710364483357, -34.576642185678708)\n"
             "Web              #8EAEED\n"
             "Complement       237 206 142  (237.15000000000001, 205.53, 142.28999999999999)\n"
-            "Dark complement  119 103  71  (118.575, 102.765, 71.144999999999996)\n",
+            "Dark complement  119 103  71  (118.575, 102.765, 71.144999999999996)\n"
+            "OKLab            0.7512 -0.0108 -0.0976\n"
+            "OKLCH            0.7512  0.0982  263.71\n",
             ""},
         // A half rounds away from zero: R 142.5 becomes 143.
         ConvertCase{
@@ -85,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               71   4 -34  (71.482359598873828, 4.3569876811084267, -33.928292214829334)\n"
             "Web              #8FAEEC\n"
             "Complement       236 205 143  (236, 205, 143)\n"
-            "Dark complement  118 103  72  (118, 102.5, 71.5)\n",
+            "Dark complement  118 103  72  (118, 102.5, 71.5)\n"
+            "OKLab            0.7513 -0.0105 -0.0957\n"
+            "OKLCH            0.7513  0.0963  263.73\n",
             ""},
         ConvertCase{
             "RgbRaw",
@@ -97,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               72   4 -34  (71.581312377750578, 3.951690486292514, -33.777589419878936)\n"
             "Web              #8FAEEC\n"
             "Complement       236 204 143  (236, 204.01000000000005, 142.5)\n"
-            "Dark complement  118 102  71  (118, 102.00500000000002, 71.25)\n",
+            "Dark complement  118 102  71  (118, 102.00500000000002, 71.25)\n"
+            "OKLab            0.7520 -0.0116 -0.0953\n"
+            "OKLCH            0.7520  0.0960  263.05\n",
             ""},
         // Hue 360 is the colour of hue 0.
         ConvertCase{
@@ -110,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               53  80  67  (53.23711495815769, 80.090658559128997, 67.200899494319074)\n"
             "Web              #FF0000\n"
             "Complement         0 255 255  (0, 255, 255)\n"
-            "Dark complement    0 128 128  (0, 127.5, 127.5)\n",
+            "Dark complement    0 128 128  (0, 127.5, 127.5)\n"
+            "OKLab            0.6280  0.2249  0.1258\n"
+            "OKLCH            0.6280  0.2577   29.23\n",
             ""},
         ConvertCase{
             "YuvGreyIsNotExact",
@@ -123,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
             "0.012997687625193599)\n"
             "Web              #808080\n"
             "Complement       128 128 128  (128.02600000000001, 127.99600000000004, 128.036)\n"
-            "Dark complement   64  64  64  (64.013000000000005, 63.998000000000019, 64.018000000000001)\n",
+            "Dark complement   64  64  64  (64.013000000000005, 63.998000000000019, 64.018000000000001)\n"
+            "OKLab            0.6000 -0.0001  0.0000\n"
+            "OKLCH            0.6000  0.0001  137.75\n",
             ""},
         // Out of gamut: R's linear value is negative and clamps to 0.
         ConvertCase{
@@ -136,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               55 -42   8  (55.283625261676264, -42.224580223560125, 8.3554624527973473)\n"
             "Web              #009574\n"
             "Complement       149   0  33  (149, 0, 32.999999999999972)\n"
-            "Dark complement   75   0  16  (74.5, 0, 16.499999999999986)\n",
+            "Dark complement   75   0  16  (74.5, 0, 16.499999999999986)\n"
+            "OKLab            0.5958 -0.1162  0.0206\n"
+            "OKLCH            0.5958  0.1180  169.96\n",
             ""},
         ConvertCase{
             "LabOutOfGamutRaw",
@@ -148,9 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
             "Lab               55 -42   8  (55.355743781776752, -42.28838719460709, 8.4049178947289249)\n"
             "Web              #009574\n"
             "Complement       149   0  33  (149.21081834607855, 0, 33.120601221806645)\n"
-            "Dark complement   75   0  17  (74.605409173039277, 0, 16.560300610903322)\n",
+            "Dark complement   75   0  17  (74.605409173039277, 0, 16.560300610903322)\n"
+            "OKLab            0.5964 -0.1163  0.0207\n"
+            "OKLCH            0.5964  0.1182  169.91\n",
             ""},
         // Errors: wrong usage, exit 2, nothing on stdout.
+        // A grey has no hue: "none", as CSS writes it.
+        ConvertCase{
+            "GreyHasNoHue",
+            {"rgb", "119", "119", "119"},
+            0,
+            "RGB              119 119 119  (119, 119, 119)\n"
+            "HSB                0   0  47  (0, 0, 46.666666666666664)\n"
+            "YUV              119 128 128  (119, 128.0119, 128)\n"
+            "Lab               50   0   0  (50.332998365146622, 0.00050137232371350038, -0.0048310902085679786)\n"
+            "Web              #777777\n"
+            "Complement       119 119 119  (119, 119, 119)\n"
+            "Dark complement   60  60  60  (59.5, 59.5, 59.5)\n"
+            "OKLab            0.5693  0.0000  0.0000\n"
+            "OKLCH            0.5693  0.0000    none\n",
+            ""},
         ConvertCase{"NotANumber", {"rgb", "142", "1x4", "236"}, 2, "", "chromavo-cli: '1x4' is not a number"},
         ConvertCase{"DecimalComma", {"lab", "50,5", "0", "0"}, 2, "", "chromavo-cli: '50,5' is not a number"},
         ConvertCase{"NotFinite", {"yuv", "nan", "0", "0"}, 2, "", "chromavo-cli: 'nan' is not a number"},

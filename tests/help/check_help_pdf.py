@@ -29,6 +29,9 @@ PHRASES = [
     "ΔE00 が 10 未満",
     "chromavo-cli audit FILE",
     "chromavo-cli compare COLOUR COLOUR",
+    "画面から色を取得(P)...",
+    "この環境では画面から色を取得できません。",
+    "OKLab と OKLCH",
 ]
 
 

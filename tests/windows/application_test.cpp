@@ -28,6 +28,7 @@
 #include "resources/control_ids.h"
 #include "scripted_prompts.h"
 #include "ui/app_state.h"
+#include "private_bus.h"
 #include "ui/dialog_builder.h"
 #include "window_helpers.h"
 
@@ -35,6 +36,7 @@ namespace chromavo {
 namespace {
 
 using testing::CentrePixel;
+using testing::PrivateBus;
 using testing::ScriptedPrompts;
 
 struct SwitchCase {
@@ -74,49 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"Automation", AutomationSwitch::None, "Automation"},
                       SwitchCase{"--Automation", AutomationSwitch::Automation, "-"},
                       SwitchCase{"a -", AutomationSwitch::None, "a -"}));
-
-// A session bus of the test's own: dbus-daemon with its own socket and service folder.
-class PrivateBus {
-public:
-    bool start(const QProcessEnvironment& childEnvironment) {
-        if (!m_dir.isValid())
-            return false;
-        QDir(m_dir.path()).mkpath(QStringLiteral("services"));
-        m_address = QStringLiteral("unix:path=") + m_dir.path() + QStringLiteral("/bus");
-        QFile config(m_dir.path() + QStringLiteral("/bus.conf"));
-        if (!config.open(QIODevice::WriteOnly))
-            return false;
-        config.write(QStringLiteral(
-                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                         "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig>"
-                         "<type>session</type><listen>%1</listen><servicedir>%2/services</servicedir>"
-                         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
-                         .arg(m_address, m_dir.path())
-                         .toUtf8());
-        config.close();
-        QProcessEnvironment env = childEnvironment;
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return false;
-        return m_daemon.readLine().trimmed().startsWith("unix:");
-    }
-    ~PrivateBus() {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-    QString address() const { return m_address; }
-    QString serviceFolder() const { return m_dir.path() + QStringLiteral("/services"); }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
-};
 
 template <class Pending>
 bool WaitFor(const Pending& pending) {
@@ -401,7 +360,8 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
     QApplication::sendEvent(window, &event);
     EXPECT_EQ(menuItems, (QStringList{QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
                                       QStringLiteral("-"), QStringLiteral("パレットを書き出す(&E)..."),
-                                      QStringLiteral("パレットを読み込む(&I)...")}));
+                                      QStringLiteral("パレットを読み込む(&I)..."),
+                                      QStringLiteral("画面から色を取得(&P)...")}));
     EXPECT_EQ(caption, QStringLiteral("Huestackのﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_TRUE(texts.contains(QStringLiteral("Chromavo  Version 2.50")));
     EXPECT_TRUE(iconShown);
