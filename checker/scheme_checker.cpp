@@ -29,6 +29,7 @@
 #include "ui/file_access.h"
 #include "ui/messages.h"
 #include "ui/prompts.h"
+#include "ui/scheme_book.h"
 #include "ui/swatch.h"
 #include "ui/window_picture.h"
 
@@ -72,6 +73,8 @@ const QString kSimulationMenu = QStringLiteral("色覚シミュレーション(&
 const QString kNormalVisionItem = QStringLiteral("通常(&N)");
 const QString kSeverityMenu = QStringLiteral("強さ(&I)");
 const QString kLegibilityItem = QStringLiteral("見やすさ(&V)...");
+const QString kSchemeBookItem = QStringLiteral("配色ブックをPDFで保存(&B)...");
+const QString kPdfFilter = QStringLiteral("PDFファイル(*.pdf)");
 const QString kSimulationCaption = QStringLiteral("%1 — %2のシミュレーション（強さ %3）");
 
 struct SimulationName {
@@ -560,6 +563,8 @@ void SchemeChecker::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu.addSeparator();
     connect(menu.addAction(kLegibilityItem), &QAction::triggered, this, [this] { showLegibilityPanel(); });
+    menu.addSeparator();
+    connect(menu.addAction(kSchemeBookItem), &QAction::triggered, this, [this] { saveSchemeBook(); });
     menu.exec(event->globalPos());
 }
 
@@ -608,6 +613,26 @@ void SchemeChecker::updateLegibilityPanel() {
         return;
     const ColorSet& set = m_state.colorSet;
     m_legibilityPanel->showPage(set.currentPage + 1, shownColours(m_work), m_severityTenths, m_simulation);
+}
+
+bool SchemeChecker::saveSchemeBook() {
+    // Text typed on the page shown belongs in the book.
+    storePendingTexts();
+    const QString path = m_prompts.saveFileName(this, kPdfFilter, QStringLiteral("pdf"), currentFileFolder(m_state));
+    if (path.isEmpty())
+        return false;
+    BookOptions options;
+    options.notation = m_coordMode;
+    options.simulation = m_simulation;
+    options.severityTenths = m_severityTenths;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QByteArray> pdf = makeSchemeBook(m_state.colorSet, options);
+    const bool written =
+        pdf && saveFile(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        m_prompts.tell(this, messages::kCannotSave);
+    return written;
 }
 
 // Leaving the window closes its panel; the simulation is not kept.

@@ -73,6 +73,9 @@ public:
     // 強さ, in tenths (the menu offers 1 to 10; 0 is normal vision); the simulation and the 見やすさ panel use it.
     void setSimulationSeverity(int tenths);
     int simulationSeverity() const { return m_severityTenths; }
+    // 配色ブックをPDFで保存: the book of every page, in the notation and simulation on screen, where the save
+    // dialog says. False when no file was written.
+    bool saveSchemeBook();
     // 見やすさ: opens the panel beside the window, or raises it.
     LegibilityPanel* showLegibilityPanel();
 

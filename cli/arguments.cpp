@@ -13,10 +13,12 @@ constexpr OptionSpec kRenderOptions[] = {{"--notation", true}, {"--page", true},
 constexpr OptionSpec kCompareOptions[] = {{"--severity", true}};
 constexpr OptionSpec kSimulateOptions[] = {{"--type", true}, {"--severity", true}};
 constexpr OptionSpec kAuditOptions[] = {{"--severity", true}, {"--format", true}, {"-o", true}};
+constexpr OptionSpec kBookOptions[] = {
+    {"--notation", true}, {"--simulate", true}, {"--severity", true}, {"-o", true}};
 constexpr OptionSpec kExportOptions[] = {{"--format", true}, {"-o", true}};
 constexpr OptionSpec kImportOptions[] = {{"--format", true}, {"-o", true}};
 
-constexpr std::array<CommandSpec, 9> kCommands{{
+constexpr std::array<CommandSpec, 10> kCommands{{
     {Command::Convert, "convert", "chromavo-cli convert rgb|hsb|yuv|lab X Y Z [--raw]", kRawOption},
     {Command::Report, "report", "chromavo-cli report FILE [--notation hsb|rgb|web] [--from-page N] [-o OUT]",
      kReportOptions},
@@ -36,6 +38,10 @@ constexpr std::array<CommandSpec, 9> kCommands{{
      "chromavo-cli simulate --type protan|deutan|tritan [--severity S] COLOUR...", kSimulateOptions},
     {Command::Audit, "audit", "chromavo-cli audit FILE [--severity S] [--format text|csv|json] [-o OUT]",
      kAuditOptions},
+    {Command::Book, "book",
+     "chromavo-cli book FILE -o OUT.pdf [--notation hsb|rgb|web] [--simulate protan|deutan|tritan]\n"
+     "                  [--severity S]",
+     kBookOptions},
 }};
 
 // A negative number is an operand (a Lab channel), not an option.

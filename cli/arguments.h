@@ -22,6 +22,7 @@ enum class Command {
     Compare,
     Simulate,
     Audit,
+    Book,
 };
 
 // One option of a command: "--notation hsb" takes a value, "--raw" does not.

@@ -271,11 +271,13 @@ std::string programFolder() {
     return self.substr(0, self.rfind('/'));
 }
 
-// Only the picture needs the windows: the command line is checked here, and the picture is made by
-// chromavo-render, which takes over this process.
-int render(const ParsedCommand& parsed, const std::vector<std::string>& args) {
+// Only the pictures and the book need the windows' toolkit: the command line and the file are checked here,
+// and chromavo-render, which takes over this process, makes them.
+int handOverToRenderer(const ParsedCommand& parsed, const std::vector<std::string>& args) {
     const std::string usage(parsed.entry->usage);
-    if (const std::optional<int> status = checkRenderArguments(parsed, usage))
+    const std::optional<int> status = parsed.entry->command == Command::Book ? checkBookArguments(parsed, usage)
+                                                                             : checkRenderArguments(parsed, usage);
+    if (status)
         return *status;
     if (!loadColorSet(parsed.operands[0]))
         return kExitBadInput;
@@ -382,6 +384,17 @@ int check(const ParsedCommand& parsed) {
 
 }  // namespace
 
+// --simulate and --severity, as render and book take them.
+std::optional<int> checkSimulation(const ParsedCommand& parsed, const std::string& usage) {
+    if (const std::optional<std::string> type = parsed.value("--simulate"); type && !parseDeficiency(*type))
+        return usageError("--simulate is protan, deutan or tritan", usage);
+    if (!severityOf(parsed))
+        return usageError("--severity is 0.0 to 1.0 in steps of 0.1", usage);
+    if (parsed.has("--severity") && !parsed.has("--simulate"))
+        return usageError("--severity goes with --simulate", usage);
+    return std::nullopt;
+}
+
 std::optional<int> checkRenderArguments(const ParsedCommand& parsed, const std::string& usage) {
     if (parsed.operands.size() != 1)
         return usageError("one colour-set FILE is needed", usage);
@@ -390,12 +403,8 @@ std::optional<int> checkRenderArguments(const ParsedCommand& parsed, const std::
         return usageError("--notation is hsb, rgb or web", usage);
     if (const std::optional<std::string> page = parsed.value("--page"); page && !parsePageNumber(*page))
         return usageError("--page is a page number 1..100", usage);
-    if (const std::optional<std::string> type = parsed.value("--simulate"); type && !parseDeficiency(*type))
-        return usageError("--simulate is protan, deutan or tritan", usage);
-    if (!severityOf(parsed))
-        return usageError("--severity is 0.0 to 1.0 in steps of 0.1", usage);
-    if (parsed.has("--severity") && !parsed.has("--simulate"))
-        return usageError("--severity goes with --simulate", usage);
+    if (const std::optional<int> status = checkSimulation(parsed, usage))
+        return status;
     const std::optional<std::string> out = parsed.value("-o");
     if (parsed.has("--pages")) {
         if (parsed.has("--page"))
@@ -410,6 +419,20 @@ std::optional<int> checkRenderArguments(const ParsedCommand& parsed, const std::
         return usageError("render needs -o OUT.jpg or -o OUT.png", usage);
     if (!hasPictureExtension(*out))
         return usageError("-o " + *out + ": the name must end in .jpg, .jpeg or .png", usage);
+    return std::nullopt;
+}
+
+std::optional<int> checkBookArguments(const ParsedCommand& parsed, const std::string& usage) {
+    if (parsed.operands.size() != 1)
+        return usageError("one colour-set FILE is needed", usage);
+    if (const std::optional<std::string> notation = parsed.value("--notation");
+        notation && !parseNotation(*notation))
+        return usageError("--notation is hsb, rgb or web", usage);
+    if (const std::optional<int> status = checkSimulation(parsed, usage))
+        return status;
+    const std::optional<std::string> out = parsed.value("-o");
+    if (!out || out->empty())
+        return usageError("book needs -o OUT.pdf", usage);
     return std::nullopt;
 }
 
@@ -453,7 +476,8 @@ int runCli(int argc, char** argv) {
         case Command::Report:
             return report(parsed);
         case Command::Render:
-            return render(parsed, args);
+        case Command::Book:
+            return handOverToRenderer(parsed, args);
         case Command::PaletteExport:
             return paletteExport(parsed);
         case Command::PaletteImport:

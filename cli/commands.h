@@ -15,6 +15,10 @@ int runCli(int argc, char** argv);
 // The render command's checks of its arguments, shared by chromavo-cli and chromavo-render: the usage error's
 // exit status, or nothing when they are right.
 std::optional<int> checkRenderArguments(const ParsedCommand& parsed, const std::string& usage);
+// The same for book.
+std::optional<int> checkBookArguments(const ParsedCommand& parsed, const std::string& usage);
+// --simulate and --severity, as render and book take them.
+std::optional<int> checkSimulation(const ParsedCommand& parsed, const std::string& usage);
 
 // Pages A to B, 1-based; "all" is 1 to 100.
 struct PageRange {

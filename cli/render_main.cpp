@@ -1,11 +1,12 @@
 // chromavo-render: the pictures of `chromavo-cli render`, made by the real scheme checker on Qt's offscreen
-// platform. chromavo-cli checks the command line and hands over to this program, so that its other commands
+// platform, and the PDF of `chromavo-cli book`. chromavo-cli checks the command line and hands over to this program, so that its other commands
 // load no window library at all.
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "ui/application_setup.h"
 #include "ui/dialog_builder.h"
 #include "ui/prompts.h"
+#include "ui/scheme_book.h"
 #include "ui/window_picture.h"
 
 namespace chromavo::cli {
@@ -78,6 +80,45 @@ bool writePicture(SchemeChecker& checker, const std::string& path) {
     return writeOutput(path, *jpeg);
 }
 
+// The windows' toolkit on Qt's offscreen platform, quiet, with the program's fonts and translations.
+struct OffscreenApplication {
+    OffscreenApplication() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietMessages);
+        app = std::make_unique<QApplication>(argc, argv);
+        setUpApplication(*app);
+    }
+    int argc = 1;
+    char name[16] = "chromavo-render";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+int book(const ParsedCommand& parsed) {
+    const std::string usage(parsed.entry->usage);
+    if (const std::optional<int> status = checkBookArguments(parsed, usage))
+        return *status;
+    const std::string& file = parsed.operands[0];
+    const std::optional<ColorSetReadResult> read = loadColorSet(file);
+    if (!read)
+        return kExitBadInput;
+    const OffscreenApplication application;
+    BookOptions options;
+    options.notation = *notationOf(parsed);
+    if (const std::optional<std::string> simulation = parsed.value("--simulate")) {
+        options.simulation = parseDeficiency(*simulation);
+        options.severityTenths = *severityOf(parsed);
+    }
+    const std::optional<QByteArray> pdf = makeSchemeBook(read->colorSet, options);
+    const std::string out = *parsed.value("-o");
+    if (!pdf)
+        return fail(out, "the book cannot be made");
+    return writeOutput(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))
+               ? kExitOk
+               : kExitBadInput;
+}
+
 int render(const ParsedCommand& parsed) {
     const std::string usage(parsed.entry->usage);
     if (const std::optional<int> status = checkRenderArguments(parsed, usage))
@@ -105,15 +146,7 @@ int render(const ParsedCommand& parsed) {
     if (pages && ::mkdir(out.c_str(), 0777) != 0 && errno != EEXIST)
         return fail(out, "the folder cannot be made");
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    int argc = 1;
-    char name[] = "chromavo-render";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    setUpApplication(app);
-
+    const OffscreenApplication application;
     AppState state;
     SilentPrompts prompts;
     state.colorSet.replaceContent(std::move(read->colorSet));
@@ -153,7 +186,8 @@ int main(int argc, char* argv[]) {
     using namespace chromavo::cli;
     const ParsedCommand parsed =
         parseArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (parsed.kind != ParsedCommand::Kind::Run || parsed.entry->command != Command::Render)
-        return usageError("chromavo-render makes the pictures of chromavo-cli render", fullUsage());
-    return render(parsed);
+    if (parsed.kind != ParsedCommand::Kind::Run ||
+        (parsed.entry->command != Command::Render && parsed.entry->command != Command::Book))
+        return usageError("chromavo-render makes the pictures of chromavo-cli render and book", fullUsage());
+    return parsed.entry->command == Command::Book ? book(parsed) : render(parsed);
 }

@@ -32,6 +32,8 @@ PHRASES = [
     "画面から色を取得(P)...",
     "この環境では画面から色を取得できません。",
     "OKLab と OKLCH",
+    "配色ブックをPDFで保存...",
+    "chromavo-cli book FILE -o OUT.pdf",
 ]
 
 

@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -92,7 +94,8 @@ TEST_F(LegibilityTest, TheMenuOffersTheSimulationsTheirStrengthAndThePanel) {
     QList<QStringList> seen;
     chooseWithMouse({Qt::Key_S, Qt::Key_Escape, Qt::Key_I, Qt::Key_Escape, Qt::Key_Escape}, &seen);
     ASSERT_EQ(seen.size(), 5);
-    EXPECT_EQ(seen[0], (QStringList{"色覚シミュレーション(&S)", "強さ(&I)", "-", "見やすさ(&V)..."}));
+    EXPECT_EQ(seen[0], (QStringList{"色覚シミュレーション(&S)", "強さ(&I)", "-", "見やすさ(&V)...", "-",
+                                    "配色ブックをPDFで保存(&B)..."}));
     EXPECT_EQ(seen[1], (QStringList{"通常(&N)", "&P型（1型）", "&D型（2型）", "&T型（3型）"}));
     EXPECT_EQ(seen[3], (QStringList{"0.&1", "0.&2", "0.&3", "0.&4", "0.&5", "0.&6", "0.&7", "0.&8", "0.&9", "1.&0"}));
     // Nothing chosen, nothing changed.
@@ -234,6 +237,35 @@ TEST_F(LegibilityTest, ThePanelFollowsThePageAndMarksPairsShortOfEachThreshold) 
     // Leaving the checker closes its panel.
     click(ids::checker::kLeaveButton);
     EXPECT_FALSE(panel->isVisible());
+}
+
+// 配色ブックをPDFで保存 writes the book in the notation and simulation on screen, with the text typed on the
+// page; a failed save says so.
+TEST_F(LegibilityTest, TheBookIsSavedAsTheWindowShowsThePages) {
+    open(SampleSet(2));
+    click(ids::checker::kRgbRadio);
+    chooseWithMouse({Qt::Key_S, Qt::Key_P});
+    typeInto(ids::checker::kPageTitle, "X");
+    const QString path = folder.filePath("book.pdf");
+    prompts.answer(path);
+    chooseWithMouse({Qt::Key_B});
+    EXPECT_EQ(prompts.asked(), QStringList{"save: PDFファイル(*.pdf) .pdf"});
+    const QByteArray pdf = testing::FileBytes(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(16).toStdString();
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QProcess text;
+        text.start("pdftotext", {"-f", "2", "-l", "2", "-layout", path, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(page.contains("題名1X")) << page.toStdString();
+        EXPECT_TRUE(page.contains("P型（1型）のシミュレーション（強さ 1.0）")) << page.toStdString();
+        EXPECT_TRUE(page.contains("RGB( 255, 0, 0 )")) << page.toStdString();
+    }
+
+    prompts.clear();
+    prompts.answer(folder.filePath("no such folder/book.pdf"));
+    chooseWithMouse({Qt::Key_B});
+    EXPECT_EQ(prompts.asked(), (QStringList{"save: PDFファイル(*.pdf) .pdf", "tell: ファイルが保存できません。"}));
 }
 
 // The strength chosen is the one the panel's simulated measures use (the model's pair_cells at 3 tenths).
