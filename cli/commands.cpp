@@ -70,6 +70,9 @@ simulate  Each colour as a protan, deutan or tritan viewer sees it, one #RRGGBB 
 audit     Every page's pair and the trio's three pairs as the scheme checker shows them, with both measures
           in every view and the marks low-contrast (contrast below 3:1 in normal vision) and hard-to-tell
           (deltaE00 below 10 as simulated), as text, CSV or JSON. Marks do not change the exit status.
+book      The scheme book as the checker's 配色ブックをPDFで保存 writes it: an A4 landscape PDF with the set's
+          ten colours, then one page for each scheme page with its swatches, values in the notation chosen
+          (default HSB), hue differences and both measures; with --simulate the swatches as seen.
 
 A COLOUR is #RRGGBB, rgb(R G B) or rgb(R, G, B) with 0..255, or lab(L a b) as CSS defines it (D50); quote
 it when it holds blanks. For a lab() colour outside sRGB the simulations see it clipped into sRGB.

@@ -16,6 +16,7 @@ packages=(
   dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion xvfb xdotool
 )
 
 missing=()
