@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolTip>
 #include <QValidator>
+#include <utility>
 
 #include "checker/legibility_panel.h"
 #include "colour/device_color.h"
@@ -31,6 +33,7 @@
 #include "ui/prompts.h"
 #include "ui/scheme_book.h"
 #include "ui/swatch.h"
+#include "ui/undo_history.h"
 #include "ui/window_picture.h"
 
 namespace chromavo {
@@ -229,6 +232,13 @@ SchemeChecker::SchemeChecker(AppState& state, Prompts& prompts, QWidget* parent)
     m_runButton = controlById<QPushButton>(this, checker::kRunButton);
     m_caption = windowTitle();
 
+    m_history = new QUndoStack(this);
+    const HistoryActions actions = addHistoryActions(this, *m_history);
+    m_undoAction = actions.undo;
+    m_redoAction = actions.redo;
+    connect(m_undoAction, &QAction::triggered, this, [this] { undoStep(); });
+    connect(m_redoAction, &QAction::triggered, this, [this] { redoStep(); });
+
     qApp->installEventFilter(this);
     connectHandlers();
 }
@@ -321,16 +331,7 @@ bool SchemeChecker::readControls() {
     // The group's buttons are 非選択, then one a position.
     const int adjusted = m_adjustGroup->checkedId();
     m_adjustedSlot = adjusted >= 1 ? adjusted - 1 : kNoSlot;
-    for (TextField& field : m_texts) {
-        const QString text = field.edit->text();
-        if (text != field.shown) {
-            const std::optional<std::string> bytes = utf8ToCp932(text.toStdString());
-            if (bytes) {
-                field.bytes = cutText(*bytes);
-                field.shown = text;
-            }
-        }
-    }
+    readTextFields();
     const int notation = m_coordGroup->checkedId();
     m_coordMode = notation >= 0 ? static_cast<CoordMode>(notation) : CoordMode::Hsb;
     m_jpgOutput = m_jpgBox->isChecked();
@@ -348,6 +349,19 @@ bool SchemeChecker::readControls() {
     m_pageField->setFocus();
     m_pageField->selectAll();
     return false;
+}
+
+void SchemeChecker::readTextFields() {
+    for (TextField& field : m_texts) {
+        const QString text = field.edit->text();
+        if (text != field.shown) {
+            const std::optional<std::string> bytes = utf8ToCp932(text.toStdString());
+            if (bytes) {
+                field.bytes = cutText(*bytes);
+                field.shown = text;
+            }
+        }
+    }
 }
 
 void SchemeChecker::writeControls() {
@@ -369,12 +383,80 @@ void SchemeChecker::writeControls() {
 void SchemeChecker::onColorChosen(int slot) {
     ColorSet& set = m_state.colorSet;
     const int v = m_combos[index(slot)]->currentIndex();
-    m_work.shownColors[index(slot)] = v;
-    set.pages[index(set.currentPage)].slotColor[index(slot)] = v;
-    if (set.currentPage == set.pageCount)
-        ++set.pageCount;
+    const QString name =
+        set.currentPage == set.pageCount ? steps::pageAdded(set.currentPage + 1) : steps::colourChoice(slot, v);
+    recordStep<ColourChoiceStep>(name, [&] {
+        m_work.shownColors[index(slot)] = v;
+        set.pages[index(set.currentPage)].slotColor[index(slot)] = v;
+        if (set.currentPage == set.pageCount)
+            ++set.pageCount;
+    });
     set.schemeEdited = true;
     paintChecker();
+}
+
+template <class Step, class Edit>
+void SchemeChecker::recordStep(const QString& name, Edit&& edit) {
+    // Text typed before is a step of its own, ahead of this one.
+    const int field = m_textField;
+    endTextStep();
+    const ColorSet& set = m_state.colorSet;
+    PageSnapshot before = takePageSnapshot(set, set.currentPage);
+    edit();
+    PageSnapshot after = takePageSnapshot(set, before.page);
+    if (!(after == before))
+        m_history->push(new Step(*this, name, std::move(before), std::move(after)));
+    if (field >= 0)
+        beginTextStep(field);
+}
+
+void SchemeChecker::beginTextStep(int field) {
+    storePendingTexts();
+    m_textField = field;
+    m_textBefore = takePageSnapshot(m_state.colorSet, m_state.colorSet.currentPage);
+}
+
+void SchemeChecker::endTextStep() {
+    if (m_textField < 0)
+        return;
+    const int field = std::exchange(m_textField, -1);
+    readTextFields();
+    storePendingTexts();
+    PageSnapshot after = takePageSnapshot(m_state.colorSet, m_textBefore.page);
+    if (!(after == m_textBefore))
+        m_history->push(new TextStep(*this, steps::text(field), std::move(m_textBefore), std::move(after)));
+}
+
+// A text being typed becomes a step of its own first, so that the keys take back the latest change.
+void SchemeChecker::undoStep() {
+    const int field = m_textField;
+    endTextStep();
+    m_history->undo();
+    if (field >= 0)
+        beginTextStep(field);
+}
+
+void SchemeChecker::redoStep() {
+    const int field = m_textField;
+    endTextStep();
+    m_history->redo();
+    if (field >= 0)
+        beginTextStep(field);
+}
+
+void SchemeChecker::showSnapshot(const PageSnapshot& shown) {
+    ColorSet& set = m_state.colorSet;
+    set.pages[index(shown.page)] = shown.content;
+    set.pageCount = shown.pageCount;
+    set.setAuthor = shown.setAuthor;
+    set.setTitle = shown.setTitle;
+    set.currentPage = shown.page;
+    set.schemeEdited = true;
+    // The fields take the restored texts before the page is turned, which stores what they show.
+    showTexts(true, true);
+    m_state.textsPending = false;
+    showPage(shown.page);
+    set.schemeEdited = true;
 }
 
 void SchemeChecker::onTextChanged() {
@@ -411,12 +493,14 @@ void SchemeChecker::onAdjustSliderReleased(int which) {
     ColorSet& set = m_state.colorSet;
     const int slot = m_adjustedSlot;
     const int v = m_adjustSliders[index(which)]->value();
-    if (which == 0)
-        applyHueShift(set, slot, v);
-    if (which == 1)
-        applySaturation(set, m_work, slot, v);
-    if (which == 2)
-        applyBrightness(set, m_work, slot, v);
+    recordStep<FineAdjustStep>(steps::fineAdjust(slot, which), [&] {
+        if (which == 0)
+            applyHueShift(set, slot, v);
+        if (which == 1)
+            applySaturation(set, m_work, slot, v);
+        if (which == 2)
+            applyBrightness(set, m_work, slot, v);
+    });
     set.schemeEdited = true;
     invalidate();
 }
@@ -425,7 +509,9 @@ void SchemeChecker::onClearAdjustment() {
     if (m_adjustedSlot == kNoSlot)
         return;
     ColorSet& set = m_state.colorSet;
-    set.pages[index(set.currentPage)].fineAdjust[index(m_adjustedSlot)] = FineAdjust{};
+    recordStep<ClearAdjustStep>(steps::clearAdjust(m_adjustedSlot), [&] {
+        set.pages[index(set.currentPage)].fineAdjust[index(m_adjustedSlot)] = FineAdjust{};
+    });
     set.schemeEdited = true;
     invalidate();
 }
@@ -517,6 +603,36 @@ bool SchemeChecker::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (isEnterOrEscapeFor(this, watched, event))
         return true;
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+        QLineEdit* edit = m_texts[i].edit;
+        if (watched != edit)
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            beginTextStep(static_cast<int>(i));
+        } else if (event->type() == QEvent::FocusOut) {
+            endTextStep();
+        } else if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            // The field takes back its own typing first; once it has nothing left, the keys go to the
+            // window's history. The keys reach the field as key presses, not as the window's shortcuts.
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool undo = isUndoKey(*key);
+            const bool redo = isRedoKey(*key);
+            if (!undo && !redo)
+                break;
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            if ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable()))
+                break;
+            if (undo) {
+                undoStep();
+            } else {
+                redoStep();
+            }
+            return true;
+        }
+    }
     // Shift+F10 opens the context menu as the menu key does, where the focus is.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
@@ -536,6 +652,9 @@ void SchemeChecker::contextMenuEvent(QContextMenuEvent* event) {
     if (m_runInProgress)
         return;
     QMenu menu(this);
+    menu.addAction(m_undoAction);
+    menu.addAction(m_redoAction);
+    menu.addSeparator();
     QMenu* simulation = menu.addMenu(kSimulationMenu);
     auto* simulationGroup = new QActionGroup(&menu);
     auto addSimulation = [&](const QString& item, std::optional<VisionDeficiency> type) {

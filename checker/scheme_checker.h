@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "checker/page_history.h"
 #include "colour/accessibility.h"
 #include "colour/device_color.h"
 #include "output/jpeg_writer.h"
 #include "scheme/page_computation.h"
 
+class QAction;
 class QButtonGroup;
 class QImage;
 class QEventLoop;
@@ -20,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 
 namespace chromavo {
 
@@ -79,6 +82,14 @@ public:
     // 見やすさ: opens the panel beside the window, or raises it.
     LegibilityPanel* showLegibilityPanel();
 
+    // The history of the pages: 元に戻す (Ctrl+Z) and やり直し (Ctrl+Y, Ctrl+Shift+Z), also in the context
+    // menu with the step's name. It lives as long as the window.
+    QUndoStack& history() { return *m_history; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    // What a step brings back, shown on its page.
+    void showSnapshot(const PageSnapshot& snapshot);
+
     CoordMode coordMode() const { return m_coordMode; }
     // The position chosen for fine adjustment, or kNoSlot.
     int adjustedSlot() const { return m_adjustedSlot; }
@@ -101,6 +112,8 @@ private:
     void connectHandlers();
     // Data exchange: controls to fields (with the page field's check; false when it fails) and back.
     bool readControls();
+    // The four text fields' texts into their bytes (what cannot be written in code page 932 is not taken).
+    void readTextFields();
     void writeControls();
 
     // Handlers, in the order of the window's event table.
@@ -122,6 +135,15 @@ private:
     void waitDuringRun(int milliseconds);
     void tellRunEnded(int notWritten);
     bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
+
+    // Runs `edit` on the page shown and keeps it as a step when the page changed.
+    template <class Step, class Edit>
+    void recordStep(const QString& name, Edit&& edit);
+    // A text field took or lost the focus: the text typed in between is one step.
+    void beginTextStep(int field);
+    void endTextStep();
+    void undoStep();
+    void redoStep();
 
     void storePendingTexts();
     void storeTexts();
@@ -179,6 +201,13 @@ private:
     bool m_invalidated = false;
     // While a page is turned, updates of the controls wait for the one paint at the end.
     bool m_paintDeferred = false;
+
+    QUndoStack* m_history = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    // The text field being edited and its page before the edit.
+    int m_textField = -1;
+    PageSnapshot m_textBefore;
 };
 
 }  // namespace chromavo

@@ -128,6 +128,7 @@ bool ColorSetCommands::readColorSetFile(const QString& path, bool report) {
     }
     m_state.colorSet.replaceContent(std::move(read.colorSet));
     m_host.UpdateMainColor(true);
+    m_host.colorSetLoaded();
     return true;
 }
 
@@ -217,10 +218,14 @@ void ColorSetCommands::loadColorSet() {
 void ColorSetCommands::resetMemory() {
     if (!askToSaveChanges(/*loading=*/false))
         return;
+    ColorSet before = m_state.colorSet;
+    const QString path = m_state.colorSetPath;
+    const std::optional<FileStamp> stamp = m_state.colorSetStamp;
     m_state.colorSet.reset();
     m_state.colorSetPath.clear();
     m_state.colorSetStamp.reset();
     m_host.refreshView();
+    m_host.colorSetReset(std::move(before), path, stamp);
 }
 
 void ColorSetCommands::openSchemeChecker() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
+
+#include "document/color_set.h"
+#include "document/file_io.h"
 
 class QWidget;
 
@@ -20,6 +24,14 @@ public:
     virtual void refreshView() = 0;
     // Runs the scheme checker modally; unseen and closing at once while the refresh flag is set.
     virtual void runSchemeChecker() = 0;
+    // Another set took the place of the colour set (a load): its history starts again.
+    virtual void colorSetLoaded() {}
+    // 記憶の初期化 emptied the set; `before`, `path` and `stamp` are what it was.
+    virtual void colorSetReset(ColorSet before, QString path, std::optional<FileStamp> stamp) {
+        static_cast<void>(before);
+        static_cast<void>(path);
+        static_cast<void>(stamp);
+    }
 };
 
 // The commands that act on the colour set as a whole, with their questions, and the start-up sequence.

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QUrl>
+#include <utility>
 
 #include "colour/complements.h"
 #include "colour/conversions.h"
@@ -25,6 +27,7 @@
 #include "ui/prompts.h"
 #include "ui/screen_picker.h"
 #include "ui/swatch.h"
+#include "ui/undo_history.h"
 
 namespace chromavo {
 
@@ -89,6 +92,14 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
     m_darkComplementSwatch = controlById<Swatch>(this, main::kDarkComplementSwatch);
 
     m_webCode->setMaxLength(7);
+
+    m_history = new QUndoStack(this);
+    const HistoryActions actions = addHistoryActions(this, *m_history);
+    m_undoAction = actions.undo;
+    m_redoAction = actions.redo;
+    connect(m_undoAction, &QAction::triggered, m_history, &QUndoStack::undo);
+    connect(m_redoAction, &QAction::triggered, m_history, &QUndoStack::redo);
+
     qApp->installEventFilter(this);
     connectHandlers();
 }
@@ -105,13 +116,14 @@ void MainWindow::connectHandlers() {
     connect(controlById<QPushButton>(this, main::kHelpButton), &QPushButton::clicked, this,
             [this] { openHelp(); });
     connect(controlById<QPushButton>(this, main::kSwitchButton), &QPushButton::clicked, this,
-            [this] { switchToComplement(); });
+            [this] { recordStep<MainColourStep>(steps::kSwitch, [this] { switchToComplement(); }); });
     for (std::size_t i = 0; i < ids::main::kStoreButtons.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         connect(controlById<QPushButton>(this, ids::main::kStoreButtons[i]), &QPushButton::clicked, this,
-                [this, k] { storeSetColor(k); });
-        connect(controlById<QPushButton>(this, ids::main::kRecallButtons[i]), &QPushButton::clicked, this,
-                [this, k] { recallSetColor(k); });
+                [this, k] { recordStep<SetColourStep>(steps::storeSetColour(k), [this, k] { storeSetColor(k); }); });
+        connect(controlById<QPushButton>(this, ids::main::kRecallButtons[i]), &QPushButton::clicked, this, [this, k] {
+            recordStep<MainColourStep>(steps::recallSetColour(k), [this, k] { recallSetColor(k); });
+        });
     }
     connect(controlById<QPushButton>(this, main::kSaveButton), &QPushButton::clicked, this,
             [this] { m_commands.saveColorSetAs(); });
@@ -188,10 +200,12 @@ void MainWindow::refreshView() {
 }
 
 void MainWindow::onSliderReleased(int index) {
-    const MainChannel channel = kMainChannels[static_cast<std::size_t>(index)].channel;
-    applySliderPosition(m_state.mainColor, channel, m_sliders[static_cast<std::size_t>(index)]->value(),
-                        m_state.whitePoint);
-    UpdateMainColor(true);
+    recordStep<MainColourStep>(steps::slider(index), [this, index] {
+        const MainChannel channel = kMainChannels[static_cast<std::size_t>(index)].channel;
+        applySliderPosition(m_state.mainColor, channel, m_sliders[static_cast<std::size_t>(index)]->value(),
+                            m_state.whitePoint);
+        UpdateMainColor(true);
+    });
 }
 
 void MainWindow::onWebCodeChanged() {
@@ -200,9 +214,70 @@ void MainWindow::onWebCodeChanged() {
     const std::optional<IntTriple> rgb = acceptWebCode(webCodeBytes(m_webCode->text()));
     if (!rgb)
         return;
-    m_state.mainColor.rgb = {static_cast<double>((*rgb)[0]), static_cast<double>((*rgb)[1]),
-                             static_cast<double>((*rgb)[2])};
-    UpdateMainColor(false);
+    recordStep<MainColourStep>(steps::kWebCode, [this, &rgb] {
+        m_state.mainColor.rgb = {static_cast<double>((*rgb)[0]), static_cast<double>((*rgb)[1]),
+                                 static_cast<double>((*rgb)[2])};
+        UpdateMainColor(false);
+    });
+}
+
+MainSnapshot MainWindow::snapshot() const {
+    return {m_state.colorSet.setColors, m_state.colorSet.setColorHue, m_state.mainColor.rgb};
+}
+
+template <class Step, class Edit>
+void MainWindow::recordStep(const QString& name, Edit&& edit) {
+    if (m_inStep) {
+        edit();
+        return;
+    }
+    const MainSnapshot before = snapshot();
+    m_inStep = true;
+    edit();
+    m_inStep = false;
+    const MainSnapshot after = snapshot();
+    if (after != before)
+        m_history->push(new Step(*this, name, before, after));
+}
+
+void MainWindow::showSnapshot(const MainSnapshot& shown, bool setColoursChanged) {
+    const bool inStep = std::exchange(m_inStep, true);
+    ColorSet& set = m_state.colorSet;
+    set.setColors = shown.setColors;
+    set.setColorHue = shown.setColorHue;
+    m_state.mainColor.rgb = shown.mainRgb;
+    if (setColoursChanged)
+        set.colorSetDirty = true;
+    UpdateMainColor(true);
+    m_inStep = inStep;
+}
+
+void MainWindow::showRestoredSet(const ColorSet& restored, const QString& path,
+                                 const std::optional<FileStamp>& stamp) {
+    ColorSet& set = m_state.colorSet;
+    ColorSet copy = restored;
+    set.replaceContent(std::move(copy));
+    set.colorSetDirty = true;
+    m_state.colorSetPath = path;
+    m_state.colorSetStamp = stamp;
+    refreshView();
+}
+
+void MainWindow::showResetSet() {
+    m_state.colorSet.reset();
+    m_state.colorSetPath.clear();
+    m_state.colorSetStamp.reset();
+    refreshView();
+}
+
+void MainWindow::colorSetLoaded() {
+    m_history->clear();
+}
+
+// Nothing before the reset can be undone; the reset itself can.
+void MainWindow::colorSetReset(ColorSet before, QString path, std::optional<FileStamp> stamp) {
+    m_history->clear();
+    m_history->push(new ResetSetStep(*this, std::move(before), std::move(path), stamp));
 }
 
 void MainWindow::storeSetColor(int k) {
@@ -268,6 +343,8 @@ void MainWindow::showAboutBox() {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    menu.addAction(m_undoAction);
+    menu.addAction(m_redoAction);
     menu.addSeparator();
     connect(menu.addAction(kAboutItem), &QAction::triggered, this, [this] { showAboutBox(); });
     menu.addSeparator();
@@ -293,8 +370,11 @@ void MainWindow::pickFromScreen() {
 
 // As a typed web code: the 8-bit colour becomes the main colour, and the web code is written anew.
 void MainWindow::applyPickedColour(const IntTriple& rgb) {
-    m_state.mainColor.rgb = {static_cast<double>(rgb[0]), static_cast<double>(rgb[1]), static_cast<double>(rgb[2])};
-    UpdateMainColor(true);
+    recordStep<MainColourStep>(steps::kPicked, [this, &rgb] {
+        m_state.mainColor.rgb = {static_cast<double>(rgb[0]), static_cast<double>(rgb[1]),
+                                 static_cast<double>(rgb[2])};
+        UpdateMainColor(true);
+    });
 }
 
 void MainWindow::exportPalette() {
@@ -334,10 +414,12 @@ void MainWindow::importPalette() {
     }
     // Only the set colours change; the texts and the pages stay.
     const ColorSet colours = makePaletteColorSet(palette);
-    m_state.colorSet.setColors = colours.setColors;
-    m_state.colorSet.setColorHue = colours.setColorHue;
-    m_state.colorSet.colorSetDirty = true;
-    refreshView();
+    recordStep<SetColourStep>(steps::kPaletteImport, [this, &colours] {
+        m_state.colorSet.setColors = colours.setColors;
+        m_state.colorSet.setColorHue = colours.setColorHue;
+        m_state.colorSet.colorSetDirty = true;
+        refreshView();
+    });
     QStringList notes;
     if (palette.totalColors > static_cast<std::size_t>(kSetColorCount))
         notes << kFirstTenColours.arg(palette.totalColors);
@@ -366,6 +448,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterOrEscapeFor(this, watched, event))
         return true;
+    // The web-code field's own undo would take back single characters; the keys undo the colour instead.
+    if (watched == m_webCode &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = isUndoKey(*key);
+        if (undo || isRedoKey(*key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+            } else if (undo) {
+                m_history->undo();
+            } else {
+                m_history->redo();
+            }
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

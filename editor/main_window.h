@@ -6,11 +6,14 @@
 
 #include "colour/main_color.h"
 #include "editor/color_set_commands.h"
+#include "editor/main_history.h"
 #include "resources/control_ids.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 
 namespace chromavo {
 
@@ -96,6 +99,20 @@ public:
     void pickFromScreen();
     void applyPickedColour(const IntTriple& rgb);
 
+    // The history of the set colours and the main colour: 元に戻す (Ctrl+Z) and やり直し (Ctrl+Y,
+    // Ctrl+Shift+Z), also in the context menu with the step's name.
+    QUndoStack& history() { return *m_history; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    // What a step brings back: the set colours and the main colour as in `snapshot`; with
+    // `setColoursChanged` the set counts as changed.
+    void showSnapshot(const MainSnapshot& snapshot, bool setColoursChanged);
+    // Undoing and redoing 記憶の初期化.
+    void showRestoredSet(const ColorSet& set, const QString& path, const std::optional<FileStamp>& stamp);
+    void showResetSet();
+    void colorSetLoaded() override;
+    void colorSetReset(ColorSet before, QString path, std::optional<FileStamp> stamp) override;
+
 Q_SIGNALS:
     // The window has ended for good (not only hidden).
     void ended();
@@ -113,6 +130,11 @@ private:
     void onOK();
     // The questions of 終了 and then the end; false when the window stays.
     bool askAndEnd(int result);
+    MainSnapshot snapshot() const;
+    // Runs `edit` and, when it changed the set colours or the main colour, keeps it as a step. Edits made
+    // while a step is recorded, undone or redone (the web-code field rewritten) are part of that step.
+    template <class Step, class Edit>
+    void recordStep(const QString& name, Edit&& edit);
 
     AppState& m_state;
     Prompts& m_prompts;
@@ -134,6 +156,10 @@ private:
     QObject* m_autoProxy = nullptr;
     ScreenPicker* m_screenPicker = nullptr;
     bool m_ended = false;
+    QUndoStack* m_history = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    bool m_inStep = false;
 };
 
 }  // namespace chromavo

@@ -358,7 +358,8 @@ TEST_F(ShellTest, AboutBoxOpensFromTheContextMenuAndEnterClosesIt) {
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window, &event);
-    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
+    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("元に戻す(&U)"), QStringLiteral("やり直し(&R)"),
+                                      QStringLiteral("-"), QStringLiteral("Huestack のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
                                       QStringLiteral("-"), QStringLiteral("パレットを書き出す(&E)..."),
                                       QStringLiteral("パレットを読み込む(&I)..."),
                                       QStringLiteral("画面から色を取得(&P)...")}));

@@ -94,7 +94,7 @@ TEST_F(LegibilityTest, TheMenuOffersTheSimulationsTheirStrengthAndThePanel) {
     QList<QStringList> seen;
     chooseWithMouse({Qt::Key_S, Qt::Key_Escape, Qt::Key_I, Qt::Key_Escape, Qt::Key_Escape}, &seen);
     ASSERT_EQ(seen.size(), 5);
-    EXPECT_EQ(seen[0], (QStringList{"色覚シミュレーション(&S)", "強さ(&I)", "-", "見やすさ(&V)...", "-",
+    EXPECT_EQ(seen[0], (QStringList{"元に戻す(&U)", "やり直し(&R)", "-", "色覚シミュレーション(&S)", "強さ(&I)", "-", "見やすさ(&V)...", "-",
                                     "配色ブックをPDFで保存(&B)..."}));
     EXPECT_EQ(seen[1], (QStringList{"通常(&N)", "&P型（1型）", "&D型（2型）", "&T型（3型）"}));
     EXPECT_EQ(seen[3], (QStringList{"0.&1", "0.&2", "0.&3", "0.&4", "0.&5", "0.&6", "0.&7", "0.&8", "0.&9", "1.&0"}));
