@@ -33,6 +33,9 @@ PHRASES = [
     "この環境では画面から色を取得できません。",
     "OKLab と OKLCH",
     "配色ブックをPDFで保存...",
+    "元に戻す・やり直し",
+    "Ctrl+Y、Ctrl+Shift+Z",
+    "最新の200の操作",
     "chromavo-cli book FILE -o OUT.pdf",
 ]
 
