@@ -53,8 +53,9 @@ void BM_CheckerHistoryOfTwoHundredSteps(benchmark::State& s) {
         auto* combo = controlById<QComboBox>(&checker, ids::checker::kColourCombos[0]);
         const std::size_t before = HeapInUse();
         for (int step = 0; step < kHistoryLimit + 10; ++step) {
+            // Each page gets a number it does not have yet, also on the second round.
             state.colorSet.currentPage = step % 100;
-            combo->setCurrentIndex(step % 10 + 1 == combo->currentIndex() ? step % 10 + 2 : step % 10 + 1);
+            combo->setCurrentIndex((step + step / 100 + 1) % 10 + 1);
             Q_EMIT combo->activated(combo->currentIndex());
         }
         const std::size_t after = HeapInUse();
