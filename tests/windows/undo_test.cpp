@@ -223,6 +223,19 @@ TEST_F(MainUndoTest, ResetCanBeUndoneButNothingBeforeIt) {
     EXPECT_EQ(writeColorSetBytes(state.colorSet), writeColorSetBytes(ColorSet{}));
 }
 
+TEST_F(MainUndoTest, TheCheckerLeavesTheMainHistoryAsItWas) {
+    load();
+    const MainView loaded = view();
+    click(ids::main::kStoreButtons[4]);
+    editInChecker = true;
+    click(ids::main::kSchemeCheckerButton);
+    prompts.clear();
+    ASSERT_EQ(checkerRuns, 1);
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("元に戻す(&U) 「記憶色 5 に保存」"));
+    undoKey();
+    EXPECT_EQ(view().swatches, loaded.swatches);
+}
+
 TEST_F(MainUndoTest, TheKeysInTheWebCodeFieldUndoTheColour) {
     typeCode(QStringLiteral("#102030"));
     typeCode(QStringLiteral("#405060"));
