@@ -4,25 +4,18 @@
 #include <QLabel>
 
 #include "colour/device_color.h"
+#include "ui/legibility_texts.h"
 #include "ui/swatch.h"
 
 namespace chromavo {
 
 namespace {
 
+using namespace legibility;
+
 const QString kTitle = QStringLiteral("見やすさ");
 const QString kHeading = QStringLiteral("ページ %1　（P型・D型・T型は強さ %2）");
 const QString kPairCaption = QStringLiteral("組");
-const QString kContrastCaption = QStringLiteral("コントラスト");
-const QString kDeltaECaption = QStringLiteral("ΔE00");
-const QString kMarksCaption = QStringLiteral("判定");
-const std::array<QString, kViewCount> kViewCaptions{QStringLiteral("通常"), QStringLiteral("P型（1型）"),
-                                                    QStringLiteral("D型（2型）"), QStringLiteral("T型（3型）")};
-const std::array<QString, kComparedPairs.size()> kPairCaptions{
-    QStringLiteral("S2L–S2R"), QStringLiteral("S3L–S3C"), QStringLiteral("S3C–S3R"), QStringLiteral("S3L–S3R")};
-const QString kLowContrast = QStringLiteral("コントラスト不足");
-const QString kHardToTell = QStringLiteral("見分けにくい");
-const QString kNoPair = QStringLiteral("—");
 const QString kThresholds = QStringLiteral(
     "コントラスト不足：通常の見え方でコントラスト比が 3:1 未満（WCAG 2.2 が図形や操作部品に求める最低値）\n"
     "見分けにくい：P型・D型・T型のいずれかのシミュレーションで色差 ΔE00 が 10 未満");
@@ -56,17 +49,17 @@ LegibilityPanel::LegibilityPanel(QWidget* checker) : QDialog(checker, Qt::Tool) 
     grid->addWidget(cell(this, kPairCaption, Qt::AlignLeft | Qt::AlignBottom), 1, 0, 2, 3);
     for (std::size_t v = 0; v < kViewCount; ++v) {
         const int column = firstMeasure + 2 * static_cast<int>(v);
-        grid->addWidget(cell(this, kViewCaptions[v], Qt::AlignCenter), 1, column, 1, 2);
-        grid->addWidget(cell(this, kContrastCaption), 2, column);
-        grid->addWidget(cell(this, kDeltaECaption), 2, column + 1);
+        grid->addWidget(cell(this, kViewNames[v], Qt::AlignCenter), 1, column, 1, 2);
+        grid->addWidget(cell(this, kContrast), 2, column);
+        grid->addWidget(cell(this, kDeltaE), 2, column + 1);
     }
     const int marksColumn = firstMeasure + 2 * static_cast<int>(kViewCount);
-    grid->addWidget(cell(this, kMarksCaption, Qt::AlignLeft | Qt::AlignBottom), 1, marksColumn, 2, 1);
+    grid->addWidget(cell(this, kMarks, Qt::AlignLeft | Qt::AlignBottom), 1, marksColumn, 2, 1);
 
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const int line = 3 + static_cast<int>(i);
         Row& row = m_rows[i];
-        grid->addWidget(cell(this, kPairCaptions[i], Qt::AlignLeft | Qt::AlignVCenter), line, 0);
+        grid->addWidget(cell(this, kPairNames[i], Qt::AlignLeft | Qt::AlignVCenter), line, 0);
         for (std::size_t c = 0; c < row.chips.size(); ++c) {
             row.chips[c] = new Swatch(this);
             row.chips[c]->setFixedSize(18, 14);
@@ -113,16 +106,11 @@ void LegibilityPanel::showPage(int pageNumber, const ShownColours& colours, int 
             }
             contrast->setText(QString::fromStdString(formatContrast(pair->views[v].contrast)));
             deltaE->setText(QString::fromStdString(formatDeltaE(pair->views[v].deltaE)));
-            setShort(contrast, v == 0 && pair->lowContrast);
-            setShort(deltaE, v > 0 && pair->views[v].deltaE < kHardToTellBelow);
+            setShort(contrast, contrastFallsShort(*pair, v));
+            setShort(deltaE, deltaEFallsShort(*pair, v));
         }
-        QStringList marks;
-        if (pair && pair->lowContrast)
-            marks << kLowContrast;
-        if (pair && pair->hardToTell)
-            marks << kHardToTell;
-        row.marks->setText(marks.join(u'・'));
-        setShort(row.marks, !marks.isEmpty());
+        row.marks->setText(marksText(pair));
+        setShort(row.marks, !row.marks->text().isEmpty());
     }
 }
 

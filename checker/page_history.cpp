@@ -6,13 +6,6 @@
 
 namespace chromavo {
 
-bool PageSnapshot::operator==(const PageSnapshot& other) const {
-    return page == other.page && content.pageAuthor == other.content.pageAuthor &&
-           content.pageTitle == other.content.pageTitle && content.slotColor == other.content.slotColor &&
-           content.fineAdjust == other.content.fineAdjust && pageCount == other.pageCount &&
-           setAuthor == other.setAuthor && setTitle == other.setTitle;
-}
-
 PageSnapshot takePageSnapshot(const ColorSet& set, int page) {
     return {page, set.pages[static_cast<std::size_t>(page)], set.pageCount, set.setAuthor, set.setTitle};
 }

@@ -19,7 +19,7 @@ struct PageSnapshot {
     std::string setAuthor;
     std::string setTitle;
 
-    bool operator==(const PageSnapshot& other) const;
+    friend bool operator==(const PageSnapshot&, const PageSnapshot&) = default;
 };
 
 PageSnapshot takePageSnapshot(const ColorSet& set, int page);

@@ -29,6 +29,7 @@
 #include "ui/capture_slider.h"
 #include "ui/dialog_builder.h"
 #include "ui/file_access.h"
+#include "ui/legibility_texts.h"
 #include "ui/messages.h"
 #include "ui/prompts.h"
 #include "ui/scheme_book.h"
@@ -80,16 +81,13 @@ const QString kSchemeBookItem = QStringLiteral("配色ブックをPDFで保存(&
 const QString kPdfFilter = QStringLiteral("PDFファイル(*.pdf)");
 const QString kSimulationCaption = QStringLiteral("%1 — %2のシミュレーション（強さ %3）");
 
-struct SimulationName {
-    VisionDeficiency type;
-    QString item;     // in the menu, with its access key
-    QString caption;  // in the window's caption
-};
-const std::array<SimulationName, 3> kSimulationNames{{
-    {VisionDeficiency::Protan, QStringLiteral("&P型（1型）"), QStringLiteral("P型（1型）")},
-    {VisionDeficiency::Deutan, QStringLiteral("&D型（2型）"), QStringLiteral("D型（2型）")},
-    {VisionDeficiency::Tritan, QStringLiteral("&T型（3型）"), QStringLiteral("T型（3型）")},
-}};
+constexpr std::array<VisionDeficiency, 3> kSimulations{VisionDeficiency::Protan, VisionDeficiency::Deutan,
+                                                       VisionDeficiency::Tritan};
+
+// The simulation's name in the menu, with its first letter as the access key: &P型（1型）.
+QString simulationItem(VisionDeficiency type) {
+    return u'&' + legibility::visionName(type);
+}
 
 // Accepts only what code page 932 holds as itself, at most 254 bytes of it, so that what is shown is saved.
 // Input methods often type look-alikes that Windows maps on its own; they become the characters the file can
@@ -395,19 +393,26 @@ void SchemeChecker::onColorChosen(int slot) {
     paintChecker();
 }
 
-template <class Step, class Edit>
-void SchemeChecker::recordStep(const QString& name, Edit&& edit) {
-    // Text typed before is a step of its own, ahead of this one.
+// Text typed so far is a step of its own, ahead of what `act` does; typing in the same field goes on after it.
+template <class Act>
+void SchemeChecker::afterTextStep(Act&& act) {
     const int field = m_textField;
     endTextStep();
-    const ColorSet& set = m_state.colorSet;
-    PageSnapshot before = takePageSnapshot(set, set.currentPage);
-    edit();
-    PageSnapshot after = takePageSnapshot(set, before.page);
-    if (!(after == before))
-        m_history->push(new Step(*this, name, std::move(before), std::move(after)));
+    act();
     if (field >= 0)
         beginTextStep(field);
+}
+
+template <class Step, class Edit>
+void SchemeChecker::recordStep(const QString& name, Edit&& edit) {
+    afterTextStep([&] {
+        const ColorSet& set = m_state.colorSet;
+        PageSnapshot before = takePageSnapshot(set, set.currentPage);
+        edit();
+        PageSnapshot after = takePageSnapshot(set, before.page);
+        if (after != before)
+            m_history->push(new Step(*this, name, std::move(before), std::move(after)));
+    });
 }
 
 void SchemeChecker::beginTextStep(int field) {
@@ -423,25 +428,17 @@ void SchemeChecker::endTextStep() {
     readTextFields();
     storePendingTexts();
     PageSnapshot after = takePageSnapshot(m_state.colorSet, m_textBefore.page);
-    if (!(after == m_textBefore))
+    if (after != m_textBefore)
         m_history->push(new TextStep(*this, steps::text(field), std::move(m_textBefore), std::move(after)));
 }
 
 // A text being typed becomes a step of its own first, so that the keys take back the latest change.
 void SchemeChecker::undoStep() {
-    const int field = m_textField;
-    endTextStep();
-    m_history->undo();
-    if (field >= 0)
-        beginTextStep(field);
+    afterTextStep([this] { m_history->undo(); });
 }
 
 void SchemeChecker::redoStep() {
-    const int field = m_textField;
-    endTextStep();
-    m_history->redo();
-    if (field >= 0)
-        beginTextStep(field);
+    afterTextStep([this] { m_history->redo(); });
 }
 
 void SchemeChecker::showSnapshot(const PageSnapshot& shown) {
@@ -456,7 +453,6 @@ void SchemeChecker::showSnapshot(const PageSnapshot& shown) {
     showTexts(true, true);
     m_state.textsPending = false;
     showPage(shown.page);
-    set.schemeEdited = true;
 }
 
 void SchemeChecker::onTextChanged() {
@@ -611,19 +607,15 @@ bool SchemeChecker::eventFilter(QObject* watched, QEvent* event) {
             beginTextStep(static_cast<int>(i));
         } else if (event->type() == QEvent::FocusOut) {
             endTextStep();
-        } else if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        } else if (const HistoryKey key = historyKey(*event); key != HistoryKey::None) {
             // The field takes back its own typing first; once it has nothing left, the keys go to the
             // window's history. The keys reach the field as key presses, not as the window's shortcuts.
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool undo = isUndoKey(*key);
-            const bool redo = isRedoKey(*key);
-            if (!undo && !redo)
-                break;
             if (event->type() == QEvent::ShortcutOverride) {
                 event->accept();
                 return true;
             }
-            if ((undo && edit->isUndoAvailable()) || (redo && edit->isRedoAvailable()))
+            const bool undo = key == HistoryKey::Undo;
+            if (undo ? edit->isUndoAvailable() : edit->isRedoAvailable())
                 break;
             if (undo) {
                 undoStep();
@@ -665,8 +657,8 @@ void SchemeChecker::contextMenuEvent(QContextMenuEvent* event) {
         connect(action, &QAction::triggered, this, [this, type] { setVisionSimulation(type); });
     };
     addSimulation(kNormalVisionItem, std::nullopt);
-    for (const SimulationName& name : kSimulationNames)
-        addSimulation(name.item, name.type);
+    for (const VisionDeficiency type : kSimulations)
+        addSimulation(simulationItem(type), type);
 
     QMenu* severity = menu.addMenu(kSeverityMenu);
     auto* severityGroup = new QActionGroup(&menu);
@@ -698,14 +690,9 @@ void SchemeChecker::setSimulationSeverity(int tenths) {
 }
 
 void SchemeChecker::showSimulation() {
-    QString caption = m_caption;
-    for (const SimulationName& name : kSimulationNames) {
-        if (m_simulation == name.type) {
-            caption = kSimulationCaption.arg(m_caption, name.caption,
-                                             QString::fromStdString(formatSeverity(m_severityTenths)));
-        }
-    }
-    setWindowTitle(caption);
+    setWindowTitle(m_simulation ? kSimulationCaption.arg(m_caption, legibility::visionName(*m_simulation),
+                                                         QString::fromStdString(formatSeverity(m_severityTenths)))
+                                : m_caption);
     paintChecker();
 }
 

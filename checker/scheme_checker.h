@@ -136,6 +136,8 @@ private:
     void tellRunEnded(int notWritten);
     bool blocksInputDuringRun(QObject* watched, QEvent* event) const;
 
+    template <class Act>
+    void afterTextStep(Act&& act);
     // Runs `edit` on the page shown and keeps it as a step when the page changed.
     template <class Step, class Edit>
     void recordStep(const QString& name, Edit&& edit);

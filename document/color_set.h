@@ -40,6 +40,8 @@ struct SchemePage {
 
     // Placeholders, colour number 0 everywhere and no adjustment.
     void reset();
+
+    friend bool operator==(const SchemePage&, const SchemePage&) = default;
 };
 
 struct ColorSet {

@@ -27,11 +27,7 @@ public:
     // Another set took the place of the colour set (a load): its history starts again.
     virtual void colorSetLoaded() {}
     // 記憶の初期化 emptied the set; `before`, `path` and `stamp` are what it was.
-    virtual void colorSetReset(ColorSet before, QString path, std::optional<FileStamp> stamp) {
-        static_cast<void>(before);
-        static_cast<void>(path);
-        static_cast<void>(stamp);
-    }
+    virtual void colorSetReset(ColorSet /*before*/, QString /*path*/, std::optional<FileStamp> /*stamp*/) {}
 };
 
 // The commands that act on the colour set as a whole, with their questions, and the start-up sequence.

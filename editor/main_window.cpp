@@ -449,14 +449,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterOrEscapeFor(this, watched, event))
         return true;
     // The web-code field's own undo would take back single characters; the keys undo the colour instead.
-    if (watched == m_webCode &&
-        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool undo = isUndoKey(*key);
-        if (undo || isRedoKey(*key)) {
+    if (watched == m_webCode) {
+        if (const HistoryKey key = historyKey(*event); key != HistoryKey::None) {
             if (event->type() == QEvent::ShortcutOverride) {
                 event->accept();
-            } else if (undo) {
+            } else if (key == HistoryKey::Undo) {
                 m_history->undo();
             } else {
                 m_history->redo();

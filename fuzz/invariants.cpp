@@ -214,6 +214,21 @@ std::string CheckWork(const SchemeWork& work, const PageView& view, const ColorS
     return {};
 }
 
+// What every accepted palette holds: one to ten whole 8-bit colours and a title the colour set can keep.
+std::string CheckImportedColours(const PaletteImport& palette) {
+    if (palette.colors.empty() || palette.colors.size() > kSetColorCount)
+        return std::to_string(palette.colors.size()) + " colours";
+    for (const ColorTriple& color : palette.colors) {
+        if (!WholeChannels(color))
+            return "colour " + Show(color) + " not whole numbers 0..255";
+    }
+    if (palette.title.size() > kMaxTextBytes)
+        return "title of " + std::to_string(palette.title.size()) + " bytes";
+    if (!palette.title.empty() && !cp932ToUtf8(palette.title))
+        return "title not code page 932";
+    return {};
+}
+
 }  // namespace
 
 std::string CheckColorSetReader(std::string_view bytes) {
@@ -375,16 +390,8 @@ std::string CheckPaletteImport(std::string_view bytes) {
                 return "colours kept with the error \"" + palette.error + "\"" + where;
             continue;
         }
-        if (palette.colors.empty() || palette.colors.size() > kSetColorCount)
-            return std::to_string(palette.colors.size()) + " colours" + where;
-        for (const ColorTriple& color : palette.colors) {
-            if (!WholeChannels(color))
-                return "colour " + Show(color) + " not whole numbers 0..255" + where;
-        }
-        if (palette.title.size() > kMaxTextBytes)
-            return "title of " + std::to_string(palette.title.size()) + " bytes" + where;
-        if (!palette.title.empty() && !cp932ToUtf8(palette.title))
-            return "title not code page 932" + where;
+        if (std::string failure = CheckImportedColours(palette); !failure.empty())
+            return failure + where;
         if (std::string failure = CheckExportRoundTrip(palette); !failure.empty())
             return failure + where;
     }
@@ -435,19 +442,11 @@ std::string CheckAseImport(std::string_view bytes) {
         }
         if (!parsed)
             return "accepted what parseAse refuses" + where;
-        if (palette.colors.empty() || palette.colors.size() > kSetColorCount)
-            return std::to_string(palette.colors.size()) + " colours" + where;
+        if (std::string failure = CheckImportedColours(palette); !failure.empty())
+            return failure + where;
         if (palette.colors.size() != std::min<std::size_t>(palette.totalColors, kSetColorCount))
             return "a total of " + std::to_string(palette.totalColors) + " for " +
                    std::to_string(palette.colors.size()) + " colours" + where;
-        for (const ColorTriple& color : palette.colors) {
-            if (!WholeChannels(color))
-                return "colour " + Show(color) + " not whole numbers 0..255" + where;
-        }
-        if (palette.title.size() > kMaxTextBytes)
-            return "title of " + std::to_string(palette.title.size()) + " bytes" + where;
-        if (!palette.title.empty() && !cp932ToUtf8(palette.title))
-            return "title not code page 932" + where;
         const ColorSet set = makePaletteColorSet(palette);
         const PaletteImport again = importPalette(exportPalette(set, PaletteFormat::Ase), "x.ase");
         if (!again.ok() || again.colors.size() != kSetColorCount)

@@ -14,6 +14,7 @@
 #include "colour/legibility.h"
 #include "document/cp932.h"
 #include "scheme/page_legibility.h"
+#include "ui/legibility_texts.h"
 
 #ifndef CHROMAVO_VERSION
 #error "CHROMAVO_VERSION comes from the project's version"
@@ -22,6 +23,8 @@
 namespace chromavo {
 
 namespace {
+
+using namespace legibility;
 
 // Points on an A4 landscape page (842 x 595) with a margin of half an inch.
 constexpr double kPageWidth = 842;
@@ -44,20 +47,8 @@ const QString kPageHeading = QStringLiteral("配色ページ %1 / %2");
 const QString kLegibility = QStringLiteral("見やすさ（P型・D型・T型は強さ %1）");
 const QString kSimulationNote =
     QStringLiteral("色見本は%1のシミュレーション（強さ %2）で表示しています。数値は実際の色の値です。");
-const std::array<QString, 3> kSimulationNames{QStringLiteral("P型（1型）"), QStringLiteral("D型（2型）"),
-                                              QStringLiteral("T型（3型）")};
 const std::array<QString, 5> kSlotNames{QStringLiteral("S2L"), QStringLiteral("S2R"), QStringLiteral("S3L"),
                                         QStringLiteral("S3C"), QStringLiteral("S3R")};
-const std::array<QString, kViewCount> kViewNames{QStringLiteral("通常"), QStringLiteral("P型（1型）"),
-                                                 QStringLiteral("D型（2型）"), QStringLiteral("T型（3型）")};
-const std::array<QString, kComparedPairs.size()> kPairNames{QStringLiteral("S2L–S2R"), QStringLiteral("S3L–S3C"),
-                                                            QStringLiteral("S3C–S3R"), QStringLiteral("S3L–S3R")};
-const QString kContrast = QStringLiteral("コントラスト");
-const QString kDeltaE = QStringLiteral("ΔE00");
-const QString kMarks = QStringLiteral("判定");
-const QString kLowContrast = QStringLiteral("コントラスト不足");
-const QString kHardToTell = QStringLiteral("見分けにくい");
-const QString kNoPair = QStringLiteral("—");
 
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kQuiet(0x60, 0x66, 0x70);
@@ -130,7 +121,7 @@ private:
     double simulationNote(double top) {
         if (!m_options.simulation)
             return 0;
-        const QString name = kSimulationNames[static_cast<std::size_t>(*m_options.simulation)];
+        const QString& name = legibility::visionName(*m_options.simulation);
         return line(kSimulationNote.arg(name, QString::fromStdString(formatSeverity(m_options.severityTenths))),
                     kMargin, top, kContentWidth, bookFont(9), kShort);
     }
@@ -266,16 +257,11 @@ void BookPainter::legibilityTable(const ShownColours& colours, double top) {
             }
             const ViewMeasures& view = pair->views[v];
             line(QString::fromStdString(formatContrast(view.contrast)), x, top, kMeasureColumn - 6, body,
-                 v == 0 && pair->lowContrast ? kShort : kInk, Qt::AlignRight);
+                 contrastFallsShort(*pair, v) ? kShort : kInk, Qt::AlignRight);
             line(QString::fromStdString(formatDeltaE(view.deltaE)), x + kMeasureColumn, top, kMeasureColumn - 6,
-                 body, v > 0 && view.deltaE < kHardToTellBelow ? kShort : kInk, Qt::AlignRight);
+                 body, deltaEFallsShort(*pair, v) ? kShort : kInk, Qt::AlignRight);
         }
-        QStringList marks;
-        if (pair && pair->lowContrast)
-            marks << kLowContrast;
-        if (pair && pair->hardToTell)
-            marks << kHardToTell;
-        top += line(marks.join(u'・'), marksX, top, marksWidth, bookFont(9, true), kShort);
+        top += line(marksText(pair), marksX, top, marksWidth, bookFont(9, true), kShort);
     }
 }
 

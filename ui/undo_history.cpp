@@ -13,6 +13,7 @@ const QString kUndoItem = QStringLiteral("元に戻す(&U)");
 const QString kRedoItem = QStringLiteral("やり直し(&R)");
 const QString kNamedStep = QStringLiteral("%1 「%2」");
 
+const QKeySequence kUndoKey(Qt::CTRL | Qt::Key_Z);
 const QKeySequence kRedoKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 
 void follow(const QUndoStack& history, const HistoryActions& actions) {
@@ -27,7 +28,7 @@ void follow(const QUndoStack& history, const HistoryActions& actions) {
 HistoryActions addHistoryActions(QWidget* window, QUndoStack& history) {
     history.setUndoLimit(kHistoryLimit);
     HistoryActions actions{new QAction(kUndoItem, window), new QAction(kRedoItem, window)};
-    actions.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actions.undo->setShortcut(kUndoKey);
     actions.redo->setShortcuts({kRedoKeys[0], kRedoKeys[1]});
     for (QAction* action : {actions.undo, actions.redo}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -38,13 +39,15 @@ HistoryActions addHistoryActions(QWidget* window, QUndoStack& history) {
     return actions;
 }
 
-bool isUndoKey(const QKeyEvent& key) {
-    return key.keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Z);
-}
-
-bool isRedoKey(const QKeyEvent& key) {
-    const QKeySequence pressed(key.keyCombination());
-    return pressed == kRedoKeys[0] || pressed == kRedoKeys[1];
+HistoryKey historyKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+        return HistoryKey::None;
+    const QKeySequence pressed(static_cast<const QKeyEvent&>(event).keyCombination());
+    if (pressed == kUndoKey)
+        return HistoryKey::Undo;
+    if (pressed == kRedoKeys[0] || pressed == kRedoKeys[1])
+        return HistoryKey::Redo;
+    return HistoryKey::None;
 }
 
 }  // namespace chromavo

@@ -1,7 +1,7 @@
 #pragma once
 
 class QAction;
-class QKeyEvent;
+class QEvent;
 class QUndoStack;
 class QWidget;
 
@@ -21,8 +21,10 @@ struct HistoryActions {
 // disabled while there is none. The caller connects what they do.
 HistoryActions addHistoryActions(QWidget* window, QUndoStack& history);
 
-// Whether a key press is one of the history's keys.
-bool isUndoKey(const QKeyEvent& key);
-bool isRedoKey(const QKeyEvent& key);
+enum class HistoryKey { None, Undo, Redo };
+
+// Which of the history's keys a key press or a shortcut override carries. A text field that takes the keys
+// from the window's shortcuts accepts the override and acts on the key press itself.
+HistoryKey historyKey(const QEvent& event);
 
 }  // namespace chromavo
