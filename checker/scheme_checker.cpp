@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUndoStack>
 #include <QToolTip>
@@ -83,6 +84,26 @@ const QString kSimulationCaption = QStringLiteral("%1 — %2のシミュレー�
 
 constexpr std::array<VisionDeficiency, 3> kSimulations{VisionDeficiency::Protan, VisionDeficiency::Deutan,
                                                        VisionDeficiency::Tritan};
+
+}  // namespace
+
+// Right of the window when the screen has room there, else left of it, else against the screen's right edge;
+// never beyond the screen.
+QPoint placeBeside(const QSize& panel, const QRect& window, const QRect& screen) {
+    constexpr int kGap = 8;
+    int x = window.right() + 1 + kGap;
+    if (x + panel.width() > screen.right() + 1) {
+        x = window.left() - kGap - panel.width();
+        if (x < screen.left())
+            x = screen.right() + 1 - panel.width();
+    }
+    x = std::max(x, screen.left());
+    const int lowest = std::max(screen.top(), screen.bottom() + 1 - panel.height());
+    const int y = std::clamp(window.top(), screen.top(), lowest);
+    return {x, y};
+}
+
+namespace {
 
 // The simulation's name in the menu, with its first letter as the access key: &P型（1型）.
 QString simulationItem(VisionDeficiency type) {
@@ -704,11 +725,17 @@ DeviceColor SchemeChecker::seen(DeviceColor color) const {
 }
 
 LegibilityPanel* SchemeChecker::showLegibilityPanel() {
-    if (!m_legibilityPanel) {
+    const bool opening = !m_legibilityPanel;
+    if (opening)
         m_legibilityPanel = new LegibilityPanel(this);
-        m_legibilityPanel->move(frameGeometry().topRight() + QPoint(8, 0));
-    }
     updateLegibilityPanel();
+    if (opening) {
+        m_legibilityPanel->adjustSize();
+        const QScreen* display = screen();
+        m_legibilityPanel->move(
+            placeBeside(m_legibilityPanel->frameGeometry().size(), frameGeometry(),
+                        display ? display->availableGeometry() : QRect(QPoint(0, 0), frameGeometry().size())));
+    }
     m_legibilityPanel->show();
     m_legibilityPanel->raise();
     return m_legibilityPanel;

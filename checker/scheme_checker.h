@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -31,6 +34,10 @@ class CaptureSlider;
 class LegibilityPanel;
 class Prompts;
 class Swatch;
+
+// Where a panel of `panel`'s size goes beside `window` on `screen` (all in screen co-ordinates): right of the
+// window when there is room, else left of it, else against the screen's right edge, never beyond the screen.
+QPoint placeBeside(const QSize& panel, const QRect& window, const QRect& screen);
 
 // The scheme checker (配色の確認): one page of the colour set's schemes at a time.
 class SchemeChecker : public QDialog {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
@@ -212,6 +213,47 @@ const QStringList kThresholdRows[2][4] = {
      {"5.67:1", "48.0404", "4.96:1", "38.0709", "6.14:1", "44.9009", "5.69:1", "48.8526", ""},
      {"7.14:1", "52.1505", "6.72:1", "49.5161", "7.42:1", "52.8117", "7.11:1", "52.5399", ""}},
 };
+
+// The panel goes right of the checker where the screen has room, else left of it, else against the screen's
+// right edge, and never beyond the screen (a 1280 by 800 screen here).
+std::string Show(const QRect& r) {
+    return QString::asprintf("(%d, %d) %dx%d", r.x(), r.y(), r.width(), r.height()).toStdString();
+}
+
+struct Placement {
+    QRect window;
+    QSize panel;
+    QPoint expected;
+};
+
+TEST(PanelPlacement, BesideTheWindowAndInsideTheScreen) {
+    const QRect screen(0, 0, 1280, 800);
+    const Placement cases[] = {
+        {QRect(0, 0, 650, 700), QSize(500, 150), QPoint(658, 0)},       // room on the right
+        {QRect(600, 40, 650, 700), QSize(500, 150), QPoint(92, 40)},    // room on the left only
+        {QRect(0, 0, 650, 700), QSize(700, 150), QPoint(580, 0)},       // room on neither side
+        {QRect(300, 0, 650, 700), QSize(1400, 150), QPoint(0, 0)},      // wider than the screen
+        {QRect(0, 720, 650, 700), QSize(500, 150), QPoint(658, 650)},   // the window low on the screen
+        {QRect(0, -30, 650, 700), QSize(500, 150), QPoint(658, 0)},     // the window above the screen's top
+    };
+    for (const Placement& c : cases)
+        EXPECT_EQ(placeBeside(c.panel, c.window, screen), c.expected)
+            << Show(c.window) << " " << c.panel.width() << "x" << c.panel.height();
+}
+
+TEST_F(LegibilityTest, ThePanelOpensInsideTheScreen) {
+    open(SampleSet(1));
+    LegibilityPanel* panel = checker->showLegibilityPanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    const QRect screen = checker->screen()->availableGeometry();
+    const QRect frame = panel->frameGeometry();
+    // The offscreen screen may be narrower than the panel; then the panel starts at its left edge.
+    const QRect fitting(frame.topLeft(), frame.size().boundedTo(screen.size()));
+    EXPECT_TRUE(screen.contains(fitting)) << Show(frame) << " on " << Show(screen);
+    if (frame.width() > screen.width()) {
+        EXPECT_EQ(frame.left(), screen.left());
+    }
+}
 
 TEST_F(LegibilityTest, ThePanelFollowsThePageAndMarksPairsShortOfEachThreshold) {
     open(ThresholdSet());
